@@ -1,0 +1,114 @@
+#include "engine/dialogs.h"
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+
+namespace eng {
+namespace {
+
+const Font bodyFont{"VolterGoldfish", 13};
+const Font titleFont{"RPGSystem", 16};
+
+ButtonLook dialogButton(float width) {
+    ButtonLook look;
+    look.width = width;
+    look.height = 26;
+    look.radius = 4;
+    look.fill = {0.67f, 0.76f, 0.81f, 1};
+    look.fillOver = {0.37f, 0.5f, 0.63f, 1};
+    look.stroke = {0.37f, 0.5f, 0.63f, 1};
+    look.strokeOver = {0.43f, 0.34f, 0.34f, 1};
+    look.font = {"VolterGoldfish", 13};
+    look.labelColor = {0.25f, 0.15f, 0.5f, 1};
+    look.labelOver = look.labelColor;
+    return look;
+}
+
+/// A dimmed layer over the whole window that swallows every touch.
+Group& modalLayer() {
+    Stage& stage = engine().stage();
+    Group& layer = stage.dialogs().add<Group>();
+    const Rect all = stage.visibleContent();
+    auto& dim = layer.add<Shape>(all.w, all.h);
+    dim.anchor(0, 0).at(all.x, all.y);
+    dim.fill = {0, 0, 0, 0.55f};
+    dim.onTouch = [](const Touch&) { return true; };
+    dim.consumesTap = true;
+    return layer;
+}
+
+}  // namespace
+
+int openDialogs() {
+    return hasEngine() ? engine().stage().dialogs().count() : 0;
+}
+
+void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+               std::function<void(int)> answered) {
+    Group& layer = modalLayer();
+    const float width = 260;
+    auto& panel = layer.add<Shape>(width, 100, 8);
+    panel.fill = {0.95f, 0.95f, 0.95f, 1};
+    panel.stroke = {0.6f, 0.6f, 0.6f, 1};
+    panel.strokeWidth = 2;
+    panel.onTouch = [](const Touch&) { return true; };
+    auto& heading = layer.add<Text>(title, titleFont);
+    heading.boxWidth = width - 24;
+    heading.align = Align::Center;
+    auto& body = layer.add<Text>(message, bodyFont);
+    body.boxWidth = width - 24;
+    body.align = Align::Center;
+    const float textHeight = heading.size().y + 8 + body.size().y;
+    const float height = textHeight + 70;
+    const float top = 250 - height / 2;
+    panel.height = height;
+    panel.at(160, 250);
+    heading.anchor(0.5f, 0).at(160, top + 14);
+    body.anchor(0.5f, 0).at(160, top + 14 + heading.size().y + 8);
+    const std::vector<std::string> labels = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
+    const float bw = std::min(110.f, (width - 20) / static_cast<float>(labels.size()) - 10);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto& b = layer.add<Button>(dialogButton(bw), labels[i]);
+        const float span = static_cast<float>(labels.size());
+        b.at(160 + (static_cast<float>(i) - (span - 1) / 2) * (bw + 10), top + height - 24);
+        const int answer = static_cast<int>(i) + 1;
+        b.onRelease = [&layer, answered, answer]() {
+            layer.removeSelf();
+            if (answered) answered(answer);
+        };
+    }
+    engine().invalidate();
+}
+
+void showShareSheet(const std::string& message, const std::filesystem::path& image,
+                    std::function<void(const std::string&)> copyText,
+                    std::function<void(const std::filesystem::path&)> openImage) {
+    Group& layer = modalLayer();
+    auto& panel = layer.add<Shape>(280, 380, 8);
+    panel.fill = {0.95f, 0.95f, 0.95f, 1};
+    panel.stroke = {0.6f, 0.6f, 0.6f, 1};
+    panel.strokeWidth = 2;
+    panel.at(160, 250);
+    panel.onTouch = [](const Touch&) { return true; };
+    auto& heading = layer.add<Text>("Share", titleFont);
+    heading.at(160, 78);
+    auto& picture = layer.add<Image>(image.string(), 120, 188);
+    picture.at(160, 190);
+    auto& body = layer.add<Text>(message, bodyFont);
+    body.boxWidth = 250;
+    body.align = Align::Center;
+    body.anchor(0.5f, 0).at(160, 290);
+    const char* labels[] = {"Copy Text", "Open Picture", "Close"};
+    for (int i = 0; i < 3; ++i) {
+        auto& b = layer.add<Button>(dialogButton(82), labels[i]);
+        b.at(160 + static_cast<float>(i - 1) * 90, 412);
+        b.onRelease = [&layer, i, message, image, copyText, openImage]() {
+            if (i == 0 && copyText) copyText(message);
+            if (i == 1 && openImage) openImage(image);
+            if (i == 2) layer.removeSelf();
+        };
+    }
+    engine().invalidate();
+}
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#include "game/model/soldier.h"
+
+#include <cmath>
+
+namespace dm {
+
+int cleanPower(const Soldier& soldier) {
+    return soldier.brutality + static_cast<int>(std::floor(soldier.edge)) + static_cast<int>(soldier.weapon);
+}
+
+int ageInYears(int months) {
+    return (months + 6) / 12;
+}
+
+}  // namespace dm
