@@ -1,0 +1,373 @@
+#!/usr/bin/python3
+"""Draws the three city maps, seen from above, as SVG.
+
+Usage: maps.py baltimore|albuquerque|chicago OUT.svg
+
+A map is five squares high and 428.571 content units tall (the map area of the screen); each city
+is as many squares wide as it has columns. Coordinates below are in pixels at three pixels a unit,
+so one square is SQ pixels on a side. The game lays the grid, the region names and the club colours
+over the picture, so the drawing stays low in contrast and avoids strong greens, oranges, purples
+and yellows that a club colour could be mistaken for. Every city is drawn from a fixed seed and
+comes out the same each time.
+"""
+import math
+import random
+import sys
+
+UNITS_H = 500 * 6 / 7          # the map area's height in content units
+PX = 3
+H = UNITS_H * PX               # map height in pixels
+SQ = H / 5                     # one region's side in pixels
+
+
+def P(col, row, fx=0.5, fy=0.5):
+    """A point inside region (col, row), both counted from 1, at fractions fx, fy of the square."""
+    return ((col - 1 + fx) * SQ, (row - 1 + fy) * SQ)
+
+
+def f(v):
+    return f"{v:.1f}"
+
+
+class Svg:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.parts = []
+
+    def add(self, s):
+        self.parts.append(s)
+
+    def rect(self, x, y, w, h, fill, rx=0, extra=""):
+        if w <= 0 or h <= 0:
+            return
+        if isinstance(rx, str):
+            rx, extra = 0, rx
+        r = f' rx="{f(rx)}"' if rx else ""
+        self.add(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"{r} fill="{fill}"{extra}/>')
+
+    def poly(self, pts, fill, extra=""):
+        self.add(f'<polygon points="{" ".join(f(x) + "," + f(y) for x, y in pts)}" fill="{fill}"{extra}/>')
+
+    def line(self, pts, stroke, width, extra="", cap="round"):
+        d = "M" + " L".join(f(x) + " " + f(y) for x, y in pts)
+        self.add(f'<path d="{d}" fill="none" stroke="{stroke}" stroke-width="{f(width)}" '
+                 f'stroke-linecap="{cap}" stroke-linejoin="round"{extra}/>')
+
+    def path(self, d, fill="none", stroke=None, width=0, extra=""):
+        s = f' stroke="{stroke}" stroke-width="{f(width)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
+        self.add(f'<path d="{d}" fill="{fill}"{s}{extra}/>')
+
+    def circle(self, x, y, r, fill, extra=""):
+        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{fill}"{extra}/>')
+
+    def text(self):
+        w, h = round(self.w), round(self.h)
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {f(self.w)} {f(self.h)}" '
+                f'data-units-w="{self.w / PX:.3f}" data-units-h="{self.h / PX:.3f}">')
+        return head + "\n" + "\n".join(self.parts) + "\n</svg>\n"
+
+
+def smooth(pts, closed=False):
+    """A path through the points, rounded with quadratic curves between midpoints."""
+    if len(pts) < 3:
+        return "M" + " L".join(f(x) + " " + f(y) for x, y in pts)
+    mids = [((pts[i][0] + pts[i + 1][0]) / 2, (pts[i][1] + pts[i + 1][1]) / 2) for i in range(len(pts) - 1)]
+    d = f"M{f(pts[0][0])} {f(pts[0][1])} L{f(mids[0][0])} {f(mids[0][1])}"
+    for i in range(1, len(pts) - 1):
+        d += f" Q{f(pts[i][0])} {f(pts[i][1])} {f(mids[i][0])} {f(mids[i][1])}"
+    d += f" L{f(pts[-1][0])} {f(pts[-1][1])}"
+    return d + (" Z" if closed else "")
+
+
+def shade(hex_colour, k):
+    """The colour made lighter (k > 0) or darker (k < 0) by the fraction k."""
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    if k >= 0:
+        r, g, b = (c + (255 - c) * k for c in (r, g, b))
+    else:
+        r, g, b = (c * (1 + k) for c in (r, g, b))
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(c))) for c in (r, g, b))
+
+
+def inside(x, y, rects):
+    return any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in rects)
+
+
+def trees(svg, rng, pts, r0, r1, dark, light):
+    """Round tree crowns from above, each with a lit side."""
+    for x, y in pts:
+        r = rng.uniform(r0, r1)
+        svg.circle(x + r * 0.25, y + r * 0.3, r, "#000000", ' opacity="0.18"')
+        svg.circle(x, y, r, dark)
+        svg.circle(x - r * 0.25, y - r * 0.25, r * 0.55, light)
+
+
+def scatter(rng, x0, y0, x1, y1, n, avoid=()):
+    pts = []
+    for _ in range(n * 3):
+        if len(pts) >= n:
+            break
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if not inside(x, y, avoid):
+            pts.append((x, y))
+    return pts
+
+
+def rail(svg, pts, bed, tie, steel, width=10, ties=True):
+    svg.line(pts, bed, width + 6)
+    if ties:
+        svg.line(pts, tie, width, ' stroke-dasharray="2 4"', cap="butt")
+    svg.line(pts, steel, width * 0.55, "", cap="butt")
+    svg.line(pts, bed, width * 0.3, "", cap="butt")
+
+
+# --------------------------------------------------------------------------------------------
+# Poetown, 1985: row-house blocks with back alleys, small square parks, the big park's edge in
+# the north-east, public housing in the east and the sunken highway that cuts the city in two.
+
+def baltimore():
+    rng = random.Random(1985)
+    W = 5 * SQ
+    svg = Svg(W, H)
+    ASPHALT, WALK = "#4a4849", "#5d5a57"
+    YARD = ["#5a5a4a", "#5e5b4b", "#57574a"]
+    ROOFS = ["#5b4f4c", "#645650", "#544b4a", "#6b5c52", "#5f5550", "#71605a", "#4f4847", "#675a57", "#6e5550",
+             "#5e4a47"]
+    LOT = "#6a604f"
+    GRASS, GRASS2 = "#55624a", "#5c6a4f"
+    TREE, TREE_L = "#3f4c36", "#4d5c41"
+    svg.rect(0, 0, W, H, ASPHALT)
+
+    # Streets: a regular grid, slightly uneven, east-west blocks longer than they are deep.
+    xs = [0.0]
+    while xs[-1] < W:
+        xs.append(xs[-1] + rng.uniform(92, 108))
+    ys = [0.0]
+    while ys[-1] < H:
+        ys.append(ys[-1] + rng.uniform(74, 84))
+    street = 13
+
+    # Special grounds, as rectangles in pixels: parks, housing estates, the market, the rail yard.
+    def area(c, r, fx0, fy0, fx1, fy1):
+        x0, y0 = P(c, r, fx0, fy0)
+        x1, y1 = P(c, r, fx1, fy1)
+        return (x0, y0, x1, y1)
+
+    wanted = {
+        "druid": [area(4, 1, 0.05, -0.05, 1.15, 0.55)],      # the southern tip of the big park
+        "parks": [area(2, 3, 0.28, 0.58, 0.72, 0.92),        # Harlem Park's square
+                  area(2, 4, 0.30, 0.50, 0.70, 0.86),        # Franklin Square
+                  area(2, 5, 0.30, 0.50, 0.70, 0.86),        # Union Square
+                  area(5, 1, 0.30, 0.62, 0.72, 0.95),        # Madison Park
+                  area(3, 2, 0.32, 0.60, 0.68, 0.90)],       # Lafayette Square
+        "towers": [area(5, 4, 0.12, 0.40, 1.1, 1.0)],      # the high-rise estate
+        "lowrise": [area(5, 2, 0.3, 0.35, 1.1, 1.0)],     # the low-rise estate
+        "yard": [area(4, 5, 0.55, 0.55, 1.9, 1.1)],          # the railway workshops' yard
+        "school": [area(2, 1, 0.55, 0.55, 0.95, 0.90), area(1, 2, 0.10, 0.56, 0.45, 0.9)],
+    }
+    specials = [r for rs in wanted.values() for r in rs]
+    got = {r: [] for r in specials}   # the blocks each special ground takes, snapped to the streets
+
+    # Row houses, block by block.
+    for i in range(len(xs) - 1):
+        for j in range(len(ys) - 1):
+            x0, x1 = xs[i] + street / 2, xs[i + 1] - street / 2
+            y0, y1 = ys[j] + street / 2, ys[j + 1] - street / 2
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+            taken = [r for r in specials if inside(cx, cy, [r])]
+            if taken:
+                got[taken[0]].append((x0, y0, x1, y1))
+                continue
+            svg.rect(x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6, WALK, 3)
+            svg.rect(x0, y0, x1 - x0, y1 - y0, rng.choice(YARD))
+            depth = (y1 - y0) * 0.34
+            alley = (y0 + y1) / 2
+            svg.rect(x0, alley - 2.5, x1 - x0, 5, WALK)
+            for top in (True, False):
+                x = x0
+                run_colour, run_left = rng.choice(ROOFS), 0
+                vacant = rng.random() < 0.18
+                gap_at = rng.uniform(x0, x1)
+                while x < x1 - 2:
+                    w = min(rng.choice([6, 6.5, 7]), x1 - x)
+                    if run_left <= 0:
+                        run_colour, run_left = rng.choice(ROOFS), rng.randint(3, 9)
+                    run_left -= 1
+                    hy = y0 if top else y1 - depth
+                    d = depth * rng.uniform(0.85, 1.0)
+                    if not top:
+                        hy = y1 - d
+                    if vacant and gap_at <= x < gap_at + 26:
+                        svg.rect(x, hy, w, d, LOT)
+                    else:
+                        svg.rect(x, hy, w - 0.8, d, run_colour)
+                        # the back wall casts a short shadow into the yard
+                        sy = hy + d if top else hy - 2
+                        svg.rect(x, sy, w - 0.8, 2, "#3c3a36", ' opacity="0.5"')
+                    x += w
+
+    def snapped(r):
+        blocks = got[r] or [r]
+        return (min(b[0] for b in blocks), min(b[1] for b in blocks), max(b[2] for b in blocks),
+                max(b[3] for b in blocks))
+
+    druid = snapped(wanted["druid"][0])
+    druid = (druid[0], -10, druid[2] + 40, druid[3])
+    parks = [snapped(r) for r in wanted["parks"]]
+    towers, lowrise, yard = (snapped(wanted[k][0]) for k in ("towers", "lowrise", "yard"))
+    yard = (yard[0], yard[1], W + 10, H + 10)
+    school = [snapped(r) for r in wanted["school"]]
+    market = area(4, 5, 0.30, 0.60, 0.60, 0.78)
+
+    # Parks and squares.
+    for x0, y0, x1, y1 in parks:
+        svg.rect(x0, y0, x1 - x0, y1 - y0, GRASS, 4)
+        svg.rect(x0 + 8, y0 + 8, x1 - x0 - 16, y1 - y0 - 16, GRASS2, 4)
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        svg.line([(x0 + 6, y0 + 6), (x1 - 6, y1 - 6)], "#6e6a5e", 3)
+        svg.line([(x1 - 6, y0 + 6), (x0 + 6, y1 - 6)], "#6e6a5e", 3)
+        svg.circle(mx, my, 9, "#6e6a5e")
+        svg.circle(mx, my, 5, "#56676f")
+        edge = [(x0 + t, y0 + 7) for t in range(10, int(x1 - x0) - 5, 17)]
+        edge += [(x0 + t, y1 - 7) for t in range(10, int(x1 - x0) - 5, 17)]
+        edge += [(x0 + 7, y0 + t) for t in range(24, int(y1 - y0) - 18, 17)]
+        edge += [(x1 - 7, y0 + t) for t in range(24, int(y1 - y0) - 18, 17)]
+        trees(svg, rng, edge, 6, 8.5, TREE, TREE_L)
+
+    # The big park in the north-east, with its lake.
+    x0, y0, x1, y1 = druid
+    svg.rect(x0, y0, x1 - x0, y1 - y0, GRASS, 6)
+    lake = [P(4, 1, 0.45, 0.05), P(4, 1, 0.75, 0.1), P(4, 1, 0.8, 0.28), P(4, 1, 0.6, 0.36), P(4, 1, 0.4, 0.3),
+            P(4, 1, 0.35, 0.15)]
+    svg.path(smooth(lake + [lake[0]], True), "#4e6470", "#6e6a5e", 4)
+    svg.path(smooth([P(4, 1, 0.1, 0.45), P(4, 1, 0.35, 0.42), P(4, 1, 0.9, 0.38), P(5, 1, 0.1, 0.25)]), "none",
+             "#6e6a5e", 4)
+    trees(svg, rng, scatter(rng, x0, y0, x1, y1 - 20, 70, [(lake[4][0] - 10, lake[0][1] - 10, lake[2][0] + 10,
+                                                          lake[3][1] + 10)]), 7, 11, TREE, TREE_L)
+
+    # The low-rise estate: two-storey courts around lawns.
+    x0, y0, x1, y1 = lowrise
+    svg.rect(x0, y0, x1 - x0, y1 - y0, GRASS2)
+    for gx in range(3):
+        for gy in range(2):
+            bx = x0 + 10 + gx * (x1 - x0 - 20) / 3
+            by = y0 + 8 + gy * (y1 - y0 - 16) / 2
+            bw, bh = (x1 - x0 - 20) / 3 - 12, (y1 - y0 - 16) / 2 - 12
+            for r in [(bx, by, bw, 10), (bx, by, 10, bh), (bx + bw - 10, by, 10, bh)]:
+                svg.rect(r[0] + 2, r[1] + 3, r[2], r[3], "#000000", ' opacity="0.2"')
+                svg.rect(*r, "#7a6c5e")
+
+    # The high-rise estate: tall slabs on open ground, with long shadows.
+    x0, y0, x1, y1 = towers
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#5d5f52")
+    svg.rect(x0 + 6, y0 + 6, x1 - x0 - 12, y1 - y0 - 12, GRASS)
+    for k, (fx, fy) in enumerate([(0.12, 0.1), (0.55, 0.12), (0.2, 0.58), (0.62, 0.6)]):
+        tx, ty = x0 + fx * (x1 - x0), y0 + fy * (y1 - y0)
+        tw, th = 62, 22
+        svg.poly([(tx + tw, ty), (tx + tw + 26, ty + 18), (tx + tw + 26, ty + th + 18), (tx + 26, ty + th + 18),
+                  (tx, ty + th)], "#000000", ' opacity="0.3"')
+        svg.rect(tx, ty, tw, th, "#8a8276")
+        svg.rect(tx + 4, ty + 4, tw - 8, th - 8, "#9a9284")
+        svg.rect(tx + tw / 2 - 5, ty + 6, 10, th - 12, "#7a7266")
+    trees(svg, rng, scatter(rng, x0 + 10, y0 + 10, x1 - 10, y1 - 10, 10,
+                            [(x0 + 0.1 * (x1 - x0), y0, x0 + 0.95 * (x1 - x0), y1)]), 6, 8, TREE, TREE_L)
+
+    # School yards.
+    for x0, y0, x1, y1 in school:
+        svg.rect(x0, y0, x1 - x0, y1 - y0, "#5f5d55")
+        svg.rect(x0 + 5, y0 + 5, (x1 - x0) * 0.4, (y1 - y0) - 10, "#7e6c5c")
+        svg.rect(x0 + (x1 - x0) * 0.5, y0 + 8, (x1 - x0) * 0.45, (y1 - y0) - 16, "#5a6448", 3)
+        svg.rect(x0 + (x1 - x0) * 0.5 + 8, y0 + 16, (x1 - x0) * 0.45 - 16, (y1 - y0) - 32, "none",
+                 extra=' stroke="#737062" stroke-width="2"')
+
+    # The railway workshops and their yard in the south-east corner.
+    x0, y0, x1, y1 = yard
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#55514b")
+    for k in range(6):
+        y = y0 + 14 + k * 13
+        rail(svg, [(x0 - 20, y + 30), (x0 + 60, y), (W + 10, y)], "#55514b", "#463f38", "#77736c", 5, ties=False)
+    svg.rect(x0 + 110, y0 + 8, 150, 40, "#6a5a4e")
+    svg.rect(x0 + 110, y0 + 8, 150, 8, "#7a6a5c")
+
+    # The market hall, on its street corner.
+    x0, y0, x1, y1 = market
+    svg.rect(x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, WALK)
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#7a5546")
+    svg.rect(x0, (y0 + y1) / 2 - 1.5, x1 - x0, 3, "#5e3f34")
+    for k in range(1, 6):
+        svg.rect(x0 + k * (x1 - x0) / 6 - 1, y0, 2, y1 - y0, "#6a483b")
+
+    # Avenues that cut across the grid.
+    avenues = [
+        [P(1, 3, -0.05, 0.86), P(1, 3, 0.6, 0.6), P(2, 3, 0.5, 0.3), P(3, 3, 0.5, 0.22), P(4, 3, 0.42, 0.3)],
+        [P(3, 1, 1.0, -0.05), P(4, 2, 0.35, 0.6), P(4, 3, 0.45, 0.3), P(4, 4, 0.3, 0.3), P(4, 5, 0.15, 1.05)],
+    ]
+    for av in avenues:
+        svg.path(smooth(av), "none", WALK, 26)
+        svg.path(smooth(av), "none", ASPHALT, 19)
+        svg.path(smooth(av), "none", "#5f5c56", 1.5, ' stroke-dasharray="10 10"')
+    blvd = [P(5, 2, 0.5, -0.05), P(5, 3, 0.35, 0.5), P(5, 4, 0.05, 0.2), P(5, 5, -0.05, 0.5), P(5, 5, -0.1, 1.05)]
+    svg.path(smooth(blvd), "none", WALK, 36)
+    svg.path(smooth(blvd), "none", ASPHALT, 30)
+    svg.path(smooth(blvd), "none", GRASS, 5)
+
+    # The sunken highway: a concrete trench, east to west, that ends in the open.
+    hy = P(1, 4, 0, 0.2)[1]
+    hx1 = P(4, 4, 0.55, 0)[0]
+    svg.rect(-10, hy - 24, hx1 + 10, 48, "#6f6b64")
+    svg.rect(-10, hy - 19, hx1 + 10, 38, "#3d3c40")
+    svg.rect(-10, hy - 1.5, hx1 + 10, 3, "#6f6b64")
+    svg.line([(-10, hy - 10), (hx1 - 20, hy - 10)], "#5d5b58", 1.5, ' stroke-dasharray="12 12"')
+    svg.line([(-10, hy + 10), (hx1 - 20, hy + 10)], "#5d5b58", 1.5, ' stroke-dasharray="12 12"')
+    svg.rect(-10, hy - 19, hx1 + 10, 4, "#000000", ' opacity="0.3"')
+    svg.path(f"M{f(hx1)} {f(hy - 24)} Q{f(hx1 + 40)} {f(hy - 24)} {f(hx1 + 60)} {f(hy - 44)} L{f(hx1 + 76)} "
+             f"{f(hy - 30)} Q{f(hx1 + 50)} {f(hy + 24)} {f(hx1)} {f(hy + 24)} Z", "#3d3c40", "#6f6b64", 4)
+    for bx in xs:
+        if 0 < bx < hx1 - 10:   # the cross streets bridge the trench
+            svg.rect(bx - 8, hy - 26, 16, 52, "#625f5b")
+            svg.rect(bx - 6, hy - 26, 12, 52, ASPHALT)
+
+    # Street trees here and there.
+    pts = []
+    for x in xs[1:-1]:
+        for y in range(int(rng.uniform(0, 40)), int(H), 38):
+            if rng.random() < 0.22 and not inside(x, y, specials):
+                pts.append((x + rng.choice([-9, 9]), y))
+    trees(svg, rng, pts, 5, 7, TREE, TREE_L)
+
+    # Trees in the back yards.
+    pts = []
+    for i in range(len(xs) - 1):
+        for j in range(len(ys) - 1):
+            cx, cy = (xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2
+            if inside(cx, cy, specials):
+                continue
+            for _ in range(rng.randint(0, 2)):
+                pts.append((rng.uniform(xs[i] + 14, xs[i + 1] - 14), cy + rng.choice([-9, 9])))
+    trees(svg, rng, pts, 4, 6.5, TREE, TREE_L)
+
+    # Churches on street corners: a nave and a tower from above.
+    for c, r, fx, fy in [(3, 3, 0.72, 0.62), (1, 1, 0.3, 0.62), (4, 2, 0.78, 0.2), (1, 4, 0.7, 0.62),
+                         (3, 5, 0.3, 0.35), (5, 3, 0.75, 0.62)]:
+        x, y = P(c, r, fx, fy)
+        svg.rect(x - 14 + 3, y - 34 + 4, 28, 62, "#000000", ' opacity="0.25"')
+        svg.rect(x - 14, y - 34, 28, 62, "#6d6158")
+        svg.rect(x - 26, y - 4, 52, 16, "#6d6158")
+        svg.rect(x - 1, y - 34, 2, 62, "#5a5048")
+        svg.rect(x - 9, y + 22, 18, 18, "#7d7066")
+        svg.poly([(x - 9, y + 22), (x + 9, y + 22), (x, y + 31)], "#8b7d72")
+    return svg
+
+
+CITIES = {"baltimore": baltimore}
+
+
+def main():
+    city, out = sys.argv[1], sys.argv[2]
+    svg = CITIES[city]()
+    with open(out, "w") as fh:
+        fh.write(svg.text())
+
+
+if __name__ == "__main__":
+    main()
