@@ -359,7 +359,334 @@ def baltimore():
     return svg
 
 
-CITIES = {"baltimore": baltimore}
+
+# --------------------------------------------------------------------------------------------
+# Sandquerque, 2010: tract houses on winding streets in the west, irrigated fields, orchards and
+# a golf course in the valley, and the river with its cottonwoods, crossed by two bridges.
+
+class Clip:
+    """Draws into a clipped group: `with Clip(svg, id, pts): ...`."""
+    def __init__(self, svg, cid, pts, smooth_it=False):
+        self.svg, self.cid, self.pts, self.smooth_it = svg, cid, pts, smooth_it
+
+    def __enter__(self):
+        d = smooth(self.pts + [self.pts[0]], True) if self.smooth_it else \
+            "M" + " L".join(f(x) + " " + f(y) for x, y in self.pts) + " Z"
+        self.svg.add(f'<clipPath id="{self.cid}"><path d="{d}"/></clipPath><g clip-path="url(#{self.cid})">')
+
+    def __exit__(self, *a):
+        self.svg.add("</g>")
+
+
+def box(c0, r0, c1, r1, fx0=0, fy0=0, fx1=1, fy1=1):
+    """The polygon of a box from a point in region (c0, r0) to a point in region (c1, r1)."""
+    x0, y0 = P(c0, r0, fx0, fy0)
+    x1, y1 = P(c1, r1, fx1, fy1)
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def bounds(pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def curve(fn, t0, t1, step=6):
+    n = max(2, int(abs(t1 - t0) / step))
+    return [fn(t0 + (t1 - t0) * k / n) for k in range(n + 1)]
+
+
+def along(pts, spacing):
+    """Points every `spacing` pixels along a polyline, with the direction there in degrees."""
+    out, carry = [], 0.0
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        seg = math.hypot(x1 - x0, y1 - y0)
+        if seg == 0:
+            continue
+        ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        t = carry
+        while t < seg:
+            out.append((x0 + (x1 - x0) * t / seg, y0 + (y1 - y0) * t / seg, ang))
+            t += spacing
+        carry = t - seg
+    return out
+
+
+def tract(svg, rng, pts, cid, spacing, amp, roofs, lot, road, walk, pool, dir_deg=0, cul=True):
+    """A subdivision: winding streets across a box, houses on lots along both sides, a few pools."""
+    x0, y0, x1, y1 = bounds(pts)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    r = math.hypot(x1 - x0, y1 - y0) / 2 + 20
+    a = math.radians(dir_deg)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def rot(u, v):
+        return (cx + u * ca - v * sa, cy + u * sa + v * ca)
+
+    streets = []
+    k = -r
+    phase = rng.uniform(0, 6)
+    while k < r:
+        lam = rng.uniform(260, 420)
+        ph = phase + rng.uniform(-0.9, 0.9)
+        a1 = amp * rng.uniform(0.5, 1.1)
+        streets.append(curve(lambda u, k=k, lam=lam, ph=ph, a1=a1: rot(
+            u, k + a1 * math.sin(u / lam * 2 * math.pi + ph) + a1 * 0.4 * math.sin(u / lam * 5.1 + ph * 2)), -r, r))
+        k += spacing * rng.uniform(0.92, 1.08)
+    with Clip(svg, cid, pts):
+        svg.poly(pts, lot)
+        houses_lots, houses, pools = [], [], []
+        for st in streets:
+            for x, y, ang in along(st, rng.uniform(15, 17)):
+                for side in (-1, 1):
+                    if rng.random() < 0.06:
+                        continue
+                    nx, ny = -math.sin(math.radians(ang)) * side, math.cos(math.radians(ang)) * side
+                    hx, hy = x + nx * 15, y + ny * 15
+                    houses.append((hx, hy, ang, rng.choice(roofs), rng.uniform(9, 11.5), rng.uniform(8, 10)))
+                    if rng.random() < 0.12:
+                        pools.append((x + nx * 27, y + ny * 27, ang))
+        # the cross streets that join the winding ones, ending in turning circles
+        cross = []
+        for st in streets:
+            for _ in range(2):
+                p = st[rng.randint(5, len(st) - 6)]
+                cross.append(p)
+        for st in streets:
+            svg.path(smooth(st), "none", walk, 17)
+        for x, y in cross:
+            svg.line([(x, y), (x + rng.choice([-1, 1]) * sa * spacing * 0.5, y - ca * spacing * 0.5)], walk, 15)
+        for st in streets:
+            svg.path(smooth(st), "none", road, 12)
+        for hx, hy, ang, c, w, h in houses:
+            svg.add(f'<g transform="translate({f(hx)} {f(hy)}) rotate({f(ang)})">'
+                    f'<rect x="{f(-w / 2 + 1.5)}" y="{f(-h / 2 + 1.5)}" width="{f(w)}" height="{f(h)}" fill="#000000" opacity="0.22"/>'
+                    f'<rect x="{f(-w / 2)}" y="{f(-h / 2)}" width="{f(w)}" height="{f(h)}" fill="{c}"/>'
+                    f'<rect x="{f(-w / 2)}" y="{f(-h / 2)}" width="{f(w)}" height="{f(h / 2)}" fill="#ffffff" opacity="0.08"/></g>')
+        for px, py, ang in pools:
+            svg.add(f'<rect x="{f(px - 3)}" y="{f(py - 2)}" width="6" height="4" rx="1.5" fill="{pool}" '
+                    f'transform="rotate({f(ang)} {f(px)} {f(py)})"/>')
+
+
+def fields(svg, rng, pts, cid, colours, edge, ditch, tree, tree_l, dir_deg=0, size=(70, 140)):
+    """Irrigated fields: long parcels in muted greens and browns, furrowed, with ditches and tree rows."""
+    x0, y0, x1, y1 = bounds(pts)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    r = math.hypot(x1 - x0, y1 - y0) / 2 + 10
+    with Clip(svg, cid, pts):
+        svg.poly(pts, edge)
+        svg.add(f'<g transform="rotate({f(dir_deg)} {f(cx)} {f(cy)})">')
+        v = cy - r
+        rows = []
+        while v < cy + r:
+            depth = rng.uniform(*size)
+            u = cx - r
+            while u < cx + r:
+                w = rng.uniform(28, 60)
+                c = rng.choice(colours)
+                svg.rect(u + 2, v + 2, w - 4, depth - 4, c)
+                if rng.random() < 0.6:   # furrows
+                    step = rng.choice([5, 6, 7])
+                    d = " ".join(f"M{f(u + 4 + t)} {f(v + 5)} V{f(v + depth - 5)}" for t in range(0, int(w - 8), step))
+                    svg.path(d, "none", shade(c, -0.12), 1.6)
+                u += w
+            rows.append(v)
+            v += depth
+        for v in rows[1:]:
+            svg.line([(cx - r, v), (cx + r, v)], ditch, 2.5)
+            if rng.random() < 0.7:
+                trees(svg, rng, [(cx - r + t, v + 4) for t in range(0, int(2 * r), rng.randint(12, 20))
+                                 if rng.random() < 0.55], 4, 6, tree, tree_l)
+        svg.add("</g>")
+
+
+def orchard(svg, rng, pts, cid, ground, tree, tree_l, step=13, dir_deg=0):
+    x0, y0, x1, y1 = bounds(pts)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    r = math.hypot(x1 - x0, y1 - y0) / 2
+    with Clip(svg, cid, pts):
+        svg.poly(pts, ground)
+        svg.add(f'<g transform="rotate({f(dir_deg)} {f(cx)} {f(cy)})">')
+        pts2 = [(cx - r + i * step + (j % 2) * step / 2, cy - r + j * step)
+                for i in range(int(2 * r / step) + 1) for j in range(int(2 * r / step) + 1)]
+        for x, y in pts2:
+            svg.circle(x + 1.5, y + 1.5, 4.6, "#000000", ' opacity="0.2"')
+            svg.circle(x, y, 4.6, tree)
+            svg.circle(x - 1.2, y - 1.2, 2.3, tree_l)
+        svg.add("</g>")
+
+
+def albuquerque():
+    rng = random.Random(2010)
+    W = 5 * SQ
+    svg = Svg(W, H)
+    SAND, SAND2, SCRUB = "#85765f", "#7d6f59", "#6b6650"
+    ROAD, WALK = "#56524e", "#6c665e"
+    ROOFS = ["#a08c72", "#9a866c", "#93806a", "#a3927c", "#8c7a66", "#8f6f5e", "#97826f", "#a89882"]
+    LOT = "#7c7362"
+    POOL = "#6d8c94"
+    FIELD = ["#6e7256", "#74775e", "#6a6d54", "#7b7057", "#717458", "#786e57", "#676a51"]
+    TREE, TREE_L = "#4f5a3c", "#5d6947"
+    WATER, BANK = "#566b70", "#8e8066"
+
+    svg.rect(0, 0, W, H, SAND)
+    # desert ground: soft patches and scrub
+    for _ in range(90):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        svg.circle(x, y, rng.uniform(30, 90), SAND2, ' opacity="0.5"')
+    for _ in range(1400):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        svg.circle(x, y, rng.uniform(1.5, 3.2), SCRUB)
+
+    # Foothills in the south-west: ridges and a dry wash.
+    for k in range(6):
+        pts = [P(1, 5, -0.1, 0.25 + k * 0.14), P(1, 5, 0.4, 0.12 + k * 0.15), P(2, 5, 0.1, 0.35 + k * 0.13),
+               P(2, 5, 0.5, 0.6 + k * 0.1)]
+        svg.path(smooth(pts), "none", "#766a55" if k % 2 else "#8d7e66", 10)
+    wash = [P(1, 4, 0.2, 0.7), P(1, 5, 0.35, 0.2), P(1, 5, 0.5, 0.55), P(1, 5, 0.4, 1.05)]
+    svg.path(smooth(wash), "none", "#9a8b70", 18)
+    svg.path(smooth(wash), "none", "#a29478", 8)
+
+    # Subdivisions.
+    tract(svg, rng, box(1, 1, 2, 1, 0, 0, 0.55, 0.95), "t1", 68, 26, ROOFS, LOT, ROAD, WALK, POOL, 10)
+    tract(svg, rng, box(1, 2, 1, 3, 0.62, 0.05, 1.0, 0.95), "t2", 64, 20, ROOFS, LOT, ROAD, WALK, POOL, 80)
+    tract(svg, rng, box(1, 2, 1, 3, 0.0, 0.05, 0.48, 0.95), "t3", 66, 30, ROOFS, LOT, ROAD, WALK, POOL, -8)
+    tract(svg, rng, box(1, 4, 1, 4, 0.0, 0.0, 1.0, 0.55), "t4", 62, 24, ROOFS, LOT, ROAD, WALK, POOL, 20)
+    tract(svg, rng, box(2, 2, 2, 2, 0.05, 0.05, 0.95, 0.95), "t5", 60, 18, ROOFS, LOT, ROAD, WALK, POOL, 0)
+    tract(svg, rng, box(3, 1, 3, 1, 0.0, 0.05, 0.42, 0.95), "t6", 58, 26, ROOFS, LOT, ROAD, WALK, POOL, 60)
+    tract(svg, rng, box(3, 4, 3, 4, 0.05, 0.05, 0.95, 0.95), "t7", 60, 22, ROOFS, LOT, ROAD, WALK, POOL, -20)
+    tract(svg, rng, box(4, 5, 4, 5, 0.0, 0.05, 1.0, 0.95), "t8", 62, 26, ROOFS, LOT, ROAD, WALK, POOL, 15)
+    tract(svg, rng, box(5, 1, 5, 1, 0.1, 0.0, 1.0, 0.5), "t9", 60, 20, ROOFS, LOT, ROAD, WALK, POOL, 0)
+    tract(svg, rng, box(5, 4, 5, 4, 0.62, 0.0, 1.0, 1.0), "t10", 58, 18, ROOFS, LOT, ROAD, WALK, POOL, 90)
+    tract(svg, rng, box(5, 5, 5, 5, 0.7, 0.0, 1.0, 1.0), "t11", 58, 16, ROOFS, LOT, ROAD, WALK, POOL, 90)
+    tract(svg, rng, box(2, 3, 2, 3, 0.0, 0.0, 0.5, 0.45), "t12", 56, 16, ROOFS, LOT, ROAD, WALK, POOL, 0)
+    tract(svg, rng, box(4, 3, 4, 3, 0.1, 0.25, 0.95, 0.95), "t13", 56, 14, ROOFS, LOT, ROAD, WALK, POOL, 0)
+
+    # Fields and orchards in the valley.
+    fields(svg, rng, box(4, 1, 4, 2, 0.0, 0.0, 1.0, 0.55), "f1", FIELD, "#756c57", "#5a6a6c", TREE, TREE_L, 0)
+    fields(svg, rng, box(2, 3, 2, 4, 0.5, 0.0, 1.0, 1.0), "f2", FIELD, "#756c57", "#5a6a6c", TREE, TREE_L, 90)
+    fields(svg, rng, box(2, 4, 2, 4, 0.0, 0.0, 0.5, 1.0), "f3", FIELD, "#756c57", "#5a6a6c", TREE, TREE_L, 0)
+    fields(svg, rng, box(3, 3, 3, 3, 0.0, 0.45, 1.0, 1.0), "f4", FIELD, "#756c57", "#5a6a6c", TREE, TREE_L, 0)
+    fields(svg, rng, box(5, 2, 5, 3, 0.6, 0.0, 1.0, 1.0), "f5", FIELD, "#756c57", "#5a6a6c", TREE, TREE_L, 90)
+    orchard(svg, rng, box(4, 4, 4, 4, 0.0, 0.0, 1.0, 1.0), "o1", "#7a6f58", TREE, TREE_L, 14, 0)
+    orchard(svg, rng, box(2, 5, 2, 5, 0.45, 0.0, 1.0, 0.5), "o2", "#7a6f58", TREE, TREE_L, 15, 0)
+
+    # The village lanes: houses strung along old ditches.
+    for (c, r) in [(3, 3), (5, 3)]:
+        lane = [P(c, r, 0.0, 0.3), P(c, r, 0.4, 0.22), P(c, r, 0.7, 0.38), P(c, r, 1.0, 0.3)]
+        svg.path(smooth(lane), "none", WALK, 12)
+        svg.path(smooth(lane), "none", ROAD, 8)
+        for x, y, ang in along(lane, 22):
+            for side in (-1, 1):
+                if rng.random() < 0.3:
+                    continue
+                nx, ny = -math.sin(math.radians(ang)) * side, math.cos(math.radians(ang)) * side
+                svg.add(f'<rect x="-7" y="-6" width="14" height="12" fill="{rng.choice(ROOFS)}" '
+                        f'transform="translate({f(x + nx * 16)} {f(y + ny * 16)}) rotate({f(ang)})"/>')
+        trees(svg, rng, [(x + rng.uniform(-20, 20), y + rng.uniform(-30, 30)) for x, y, a in along(lane, 30)],
+              5, 8, TREE, TREE_L)
+
+    # Country lots in the south: big houses on dirt lanes.
+    for k in range(4):
+        y = P(2, 5, 0, 0.58 + k * 0.12)[1]
+        svg.line([(P(1, 5, 0.65, 0)[0], y), (P(3, 5, 0.0, 0)[0], y)], "#93846b", 6)
+        for x in range(int(P(1, 5, 0.7, 0)[0]), int(P(3, 5, 0, 0)[0]), 46):
+            if rng.random() < 0.6:
+                svg.rect(x, y + 8, 16, 12, rng.choice(ROOFS))
+                svg.rect(x - 6, y + 4, 30, 24, "none", ' stroke="#7a6f5a" stroke-width="1.5"')
+
+    # The golf course beside the river, greens on fairways among trees.
+    golf = box(3, 2, 3, 2, 0.0, 0.05, 0.6, 0.98)
+    with Clip(svg, "golf", golf):
+        svg.poly(golf, "#68704f")
+        gx0, gy0, gx1, gy1 = bounds(golf)
+        for k in range(4):
+            y = gy0 + 30 + k * 58
+            fw = [(gx0 + 10, y), (gx0 + 60, y + 10), (gx1 - 30, y - 6), (gx1 - 5, y + 14)]
+            svg.path(smooth(fw), "none", "#76805a", 30)
+            svg.circle(gx1 - 22, y + 10, 12, "#7f8a62")
+            svg.circle(gx1 - 40, y + 24, 6, "#a3957a")
+        svg.path(smooth([(gx0 + 40, gy0 + 110), (gx0 + 80, gy0 + 96), (gx0 + 96, gy0 + 120), (gx0 + 60, gy0 + 134),
+                         (gx0 + 40, gy0 + 110)], True), WATER)
+        trees(svg, rng, scatter(rng, gx0, gy0, gx1, gy1, 40), 5, 8, TREE, TREE_L)
+
+    # The civic centre: a hall, its car park and a ball field.
+    x0, y0 = P(2, 1, 0.58, 0.12)
+    svg.rect(x0 - 6, y0 - 6, 112, 182, WALK)
+    svg.rect(x0, y0, 60, 42, "#9e9384")
+    svg.rect(x0 + 6, y0 + 6, 48, 30, "#aba090")
+    svg.rect(x0 + 66, y0, 34, 90, "#5a5652")
+    for k in range(12):
+        svg.rect(x0 + 70 + (k % 2) * 14, y0 + 6 + (k // 2) * 13, 8, 5, rng.choice(["#8a8a88", "#6e7478", "#8c7a70"]))
+    svg.rect(x0, y0 + 100, 100, 70, "#6d7652")
+    svg.path(f"M{f(x0 + 50)} {f(y0 + 164)} l-34 -34 a48 48 0 0 1 68 0 Z", "#8e7f66")
+
+    # The shopping square: big boxes and a car park.
+    x0, y0 = P(3, 5, 0.12, 0.45)
+    svg.rect(x0 - 6, y0 - 6, 212, 132, WALK)
+    svg.rect(x0, y0, 200, 52, "#5a5652")
+    for k in range(28):
+        svg.rect(x0 + 6 + (k % 14) * 14, y0 + 8 + (k // 14) * 24, 8, 5,
+                 rng.choice(["#8a8a88", "#6e7478", "#8c7a70", "#77706a"]))
+    svg.rect(x0, y0 + 60, 120, 60, "#a39886")
+    svg.rect(x0 + 130, y0 + 60, 70, 60, "#958a7a")
+    svg.rect(x0 + 6, y0 + 66, 108, 6, "#b2a898")
+
+    # The river, its sand bars and its cottonwoods.
+    river = [P(3, 1, 0.62, -0.05), P(3, 1, 0.52, 0.45), P(3, 2, 0.66, 0.15), P(3, 2, 0.72, 0.7), P(4, 2, 0.2, 0.8),
+             P(4, 2, 0.7, 0.7), P(5, 2, 0.25, 0.62), P(5, 2, 0.45, 0.98), P(5, 3, 0.42, 0.5), P(5, 4, 0.38, 0.45),
+             P(5, 5, 0.5, 0.45), P(5, 5, 0.42, 1.05)]
+    svg.path(smooth(river), "none", "#5e6446", 110)
+    bosque = []
+    for x, y, a in along(river, 9):
+        for side in (-1, 1):
+            nx, ny = -math.sin(math.radians(a)) * side, math.cos(math.radians(a)) * side
+            d = rng.uniform(26, 52)
+            bosque.append((x + nx * d, y + ny * d))
+    trees(svg, rng, bosque, 6, 10, TREE, TREE_L)
+    svg.path(smooth(river), "none", BANK, 44)
+    svg.path(smooth(river), "none", WATER, 30)
+    for x, y, a in along(river, 70)[1:]:
+        svg.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="14" ry="5" fill="{BANK}" '
+                f'transform="rotate({f(a)} {f(x)} {f(y)})"/>')
+
+    # Main roads and the two bridges.
+    def road(pts, wide=False, median=False):
+        d = smooth(pts)
+        svg.path(d, "none", WALK, 30 if wide else 22)
+        svg.path(d, "none", ROAD, 24 if wide else 16)
+        if median:
+            svg.path(d, "none", "#7a7a5a", 4)
+        else:
+            svg.path(d, "none", "#77736a", 1.5, ' stroke-dasharray="12 10"')
+
+    road([P(1, 1, 0.56, -0.05), P(1, 2, 0.56, 0.5), P(1, 3, 0.5, 0.5), P(1, 4, 0.58, 0.6), P(1, 5, 0.62, 1.05)], True, True)
+    road([P(1, 2, -0.05, 0.3), P(2, 2, 0.5, 0.3), P(3, 2, 0.6, 0.3), P(4, 2, 0.5, 0.3), P(5, 2, 0.3, 0.28)])
+    road([P(1, 4, -0.05, 0.1), P(3, 4, 0.5, 0.1), P(5, 4, 1.05, 0.1)], True)
+    road([P(2, 1, 0.5, -0.05), P(2, 2, 0.5, 0.5), P(2, 3, 0.5, 0.5), P(2, 4, 0.5, 0.5), P(2, 5, 0.45, 1.05)])
+    road([P(3, 3, 0.85, -0.05), P(3, 4, 0.92, 0.5), P(3, 5, 0.9, 1.05)])
+    road([P(4, 1, 0.6, -0.05), P(4, 1, 0.65, 1.0), P(4, 2, 0.62, 0.3)])
+    road([P(5, 1, 0.05, -0.05), P(5, 2, 0.05, 0.28), P(5, 3, 0.18, 0.5), P(5, 4, 0.2, 0.5), P(5, 5, 0.1, 1.05)])
+    road([P(1, 4, -0.05, 0.88), P(3, 4, 0.5, 0.88), P(5, 4, 0.3, 0.9)])
+    road([P(1, 1, -0.05, 0.55), P(2, 1, 0.4, 0.55), P(3, 1, 0.38, 0.55)], True)
+    road([P(1, 3, -0.05, 0.12), P(2, 3, 0.5, 0.12), P(3, 3, 0.85, 0.12)])
+    # bridges: pale decks over the water
+    for pts in ([P(3, 2, 0.5, 0.3), P(3, 2, 0.9, 0.3)], [P(5, 2, 0.5, 0.45), P(5, 2, 0.5, 0.82)],
+                [P(5, 4, 0.1, 0.1), P(5, 4, 0.62, 0.1)]):
+        svg.line(pts, "#3f3c3a", 36, cap="butt")
+        svg.line(pts, "#8d877c", 30, cap="butt")
+        svg.line(pts, ROAD, 22, cap="butt")
+    road([P(5, 2, 0.5, -0.05), P(5, 2, 0.5, 0.45)])
+    road([P(5, 2, 0.5, 0.82), P(5, 3, 0.55, 0.3), P(5, 3, 0.85, 0.2), P(5, 3, 1.05, 0.2)])
+
+    # A water tank on the crest.
+    x, y = P(3, 1, 0.22, 0.3)
+    svg.circle(x + 4, y + 5, 22, "#000000", ' opacity="0.25"')
+    svg.circle(x, y, 22, "#a39a8c")
+    svg.circle(x, y, 14, "#b3aa9c")
+    return svg
+
+
+CITIES = {"baltimore": baltimore, "albuquerque": albuquerque}
 
 
 def main():
