@@ -686,7 +686,387 @@ def albuquerque():
     return svg
 
 
-CITIES = {"baltimore": baltimore, "albuquerque": albuquerque}
+
+# --------------------------------------------------------------------------------------------
+# Chicago, 1925: the grid of streets and alleys, denser towards the Loop; the river and its
+# branches, the ship canal, rail yards and the race track in the west, the stockyards and the
+# factories of the south side, parks with lagoons, and the lake shore along the east.
+
+CHI_ZONES = [
+    "riverside houses houses flats flats commercial flats mansions",
+    "houses industry flats flats dense dense commercial commercial",
+    "prairie yard flats flats flats dense dense commercial",
+    "prairie prairie prairie flats flats industry flats mansions",
+    "prairie prairie houses houses flats flats flats houses",
+]
+
+
+def chicago():
+    rng = random.Random(1925)
+    W = 8 * SQ
+    svg = Svg(W, H)
+    STREET, WALK = "#544b44", "#645a50"
+    ROOFS = ["#6e6258", "#75685c", "#665a50", "#7a6b5e", "#5f544b", "#6a5b4f", "#716156"]
+    BIG = ["#7f7164", "#857768", "#786a5e", "#8a7b6b", "#6f6459"]
+    YARD = "#625d4a"
+    PRAIRIE, PRAIRIE2 = "#6d6650", "#736b52"
+    GRASS, GRASS2 = "#5b6146", "#62684b"
+    TREE, TREE_L = "#454c36", "#525a40"
+    WATER, LAKE, BEACH = "#4f5b5c", "#535f63", "#8c8168"
+    RAIL_BED, RAIL_TIE, RAIL = "#574d45", "#463d37", "#80766c"
+    zones = [row.split() for row in CHI_ZONES]
+
+    svg.rect(0, 0, W, H, PRAIRIE)
+    for _ in range(160):
+        svg.circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(20, 70), PRAIRIE2, ' opacity="0.6"')
+
+    def zone(x, y):
+        c, r = min(7, max(0, int(x // SQ))), min(4, max(0, int(y // SQ)))
+        return zones[r][c]
+
+    # Streets every 1/16 mile or so, wider every fourth: the section-line roads.
+    xs, ys = [], []
+    x = -20.0
+    while x < W + 40:
+        xs.append(x)
+        x += rng.uniform(66, 74)
+    y = -10.0
+    while y < H + 40:
+        ys.append(y)
+        y += rng.uniform(92, 102)
+
+    # The grounds that break the grid, snapped to whole blocks.
+    def area(c, r, fx0, fy0, fx1, fy1):
+        x0, y0 = P(c, r, fx0, fy0)
+        x1, y1 = P(c, r, fx1, fy1)
+        return (x0, y0, x1, y1)
+
+    wanted = {
+        "park": [area(4, 1, 0.1, 0.3, 0.9, 0.95),        # Garfield Park
+                 area(4, 2, 0.15, 0.2, 0.75, 0.7),       # Douglas Park
+                 area(4, 5, 0.3, 0.35, 0.8, 0.75),       # Gage Park
+                 area(5, 1, 0.55, 0.15, 0.9, 0.45),      # the square in Wicker Park
+                 area(7, 5, 0.65, 0.25, 1.35, 0.98),     # Washington Park
+                 area(8, 1, 0.0, -0.1, 0.45, 0.3),       # the south end of Lincoln Park
+                 area(2, 1, 0.6, 0.55, 0.95, 0.85)],     # Oak Park's green
+        "grant": [area(8, 2, 0.32, 0.05, 0.62, 1.05)],   # the lakefront park by the Loop
+        "yard": [area(2, 3, -0.2, 0.2, 1.05, 0.85)],     # the big freight yard
+        "track": [area(2, 4, 0.1, 0.1, 0.95, 0.8)],      # the race track
+        "stock": [area(5, 5, 0.5, -0.15, 1.45, 0.62)],   # the stockyards
+        "works": [area(1, 4, 0.1, 0.2, 0.9, 0.75)],      # the sewage works
+        "lumber": [area(6, 3, 0.1, 0.62, 0.9, 0.98)],    # lumber yards on the branch
+        "hawthorne": [area(2, 2, 0.15, 0.45, 0.85, 0.95)],  # a great works in Cicero
+    }
+    specials = [r for rs in wanted.values() for r in rs]
+    got = {r: [] for r in specials}
+    shore = [P(8, 1, 0.56, -0.05), P(8, 1, 0.52, 0.5), P(8, 1, 0.6, 0.92), P(8, 2, 0.62, 0.5), P(8, 3, 0.62, 0.4),
+             P(8, 4, 0.68, 0.5), P(8, 5, 0.7, 0.4), P(8, 5, 0.74, 1.05)]
+
+    def shore_x(y):
+        for (x0, y0), (x1, y1) in zip(shore, shore[1:]):
+            if y0 <= y <= y1:
+                return x0 + (x1 - x0) * (y - y0) / (y1 - y0)
+        return shore[-1][0]
+
+    street = 12
+    for i in range(len(xs) - 1):
+        for j in range(len(ys) - 1):
+            wide_x0, wide_x1 = (i % 4 == 0), ((i + 1) % 4 == 0)
+            wide_y0, wide_y1 = (j % 3 == 0), ((j + 1) % 3 == 0)
+            x0 = xs[i] + (street + 6 * wide_x0) / 2
+            x1 = xs[i + 1] - (street + 6 * wide_x1) / 2
+            y0 = ys[j] + (street + 6 * wide_y0) / 2
+            y1 = ys[j + 1] - (street + 6 * wide_y1) / 2
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+            if cx > shore_x(cy) - 30:
+                continue
+            taken = [r for r in specials if inside(cx, cy, [r])]
+            if taken:
+                got[taken[0]].append((x0, y0, x1, y1))
+                continue
+            z = zone(cx, cy)
+            if z == "riverside":
+                continue
+            svg.rect(x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6, WALK, 2)
+            chicago_block(svg, rng, z, x0, y0, x1, y1, ROOFS, BIG, YARD, PRAIRIE, GRASS, TREE, TREE_L)
+
+    def snapped(key, k=0):
+        r = wanted[key][k]
+        blocks = got[r] or [r]
+        return (min(b[0] for b in blocks), min(b[1] for b in blocks), max(b[2] for b in blocks),
+                max(b[3] for b in blocks))
+
+    # Street grid lines are the background showing between blocks; draw the ground colour of the
+    # undeveloped west over the streets there, so that the prairie reads as open land.
+    for c, r in [(1, 4), (1, 5), (2, 5), (3, 4), (1, 3)]:
+        x0, y0 = P(c, r, 0, 0)
+        for i in range(len(xs)):
+            if x0 <= xs[i] <= x0 + SQ and i % 4:
+                svg.rect(xs[i] - 7, y0, 14, SQ, PRAIRIE, ' opacity="0.85"')
+
+    # Riverside: winding streets along the river, houses on big lots among trees.
+    des_plaines = [P(1, 1, 0.1, -0.05), P(1, 1, 0.35, 0.3), P(1, 1, 0.2, 0.6), P(1, 1, 0.45, 0.85),
+                   P(1, 2, 0.3, 0.2), P(1, 2, 0.1, 0.6), P(1, 3, 0.25, 0.1), P(1, 3, 0.0, 0.6)]
+    rs = area(1, 1, 0.0, 0.0, 1.0, 1.0)
+    svg.rect(rs[0], rs[1], SQ, SQ, "#625f49")
+    loops = [
+        [P(1, 1, 0.45, -0.05), P(1, 1, 0.62, 0.2), P(1, 1, 0.5, 0.45), P(1, 1, 0.7, 0.7), P(1, 1, 0.62, 1.02)],
+        [P(1, 1, 0.75, -0.05), P(1, 1, 0.92, 0.3), P(1, 1, 0.8, 0.55), P(1, 1, 1.02, 0.8)],
+        [P(1, 1, 0.5, 0.45), P(1, 1, 0.8, 0.55)],
+        [P(1, 1, 0.62, 0.2), P(1, 1, 0.92, 0.3)],
+        [P(1, 1, 0.7, 0.7), P(1, 1, 0.85, 0.85), P(1, 1, 1.02, 0.95)],
+        [P(1, 1, 0.42, 0.75), P(1, 1, 0.7, 0.7)],
+    ]
+    for pts in loops:
+        svg.path(smooth(pts), "none", WALK, 11)
+        svg.path(smooth(pts), "none", STREET, 7)
+    for pts in loops:
+        for x, y, a in along(pts, 19):
+            for side in (-1, 1):
+                if rng.random() < 0.3:
+                    continue
+                nx, ny = -math.sin(math.radians(a)) * side, math.cos(math.radians(a)) * side
+                svg.add(f'<rect x="-6" y="-5" width="12" height="10" fill="{rng.choice(ROOFS)}" '
+                        f'transform="translate({f(x + nx * 14)} {f(y + ny * 14)}) rotate({f(a)})"/>')
+    trees(svg, rng, scatter(rng, rs[0], rs[1], rs[2], rs[3], 90), 5, 8, TREE, TREE_L)
+
+    # The open land of the south-west: scrub, a few trees, truck gardens and dirt tracks.
+    for c, r in [(1, 4), (1, 5), (2, 5), (3, 4), (1, 3), (2, 4)]:
+        x0, y0 = P(c, r, 0, 0)
+        for _ in range(120):
+            svg.circle(rng.uniform(x0, x0 + SQ), rng.uniform(y0, y0 + SQ), rng.uniform(1.5, 3), "#5f5b47")
+        trees(svg, rng, scatter(rng, x0, y0, x0 + SQ, y0 + SQ, 8), 4, 7, TREE, TREE_L)
+        for _ in range(2):
+            fx, fy = x0 + rng.uniform(10, SQ - 90), y0 + rng.uniform(10, SQ - 70)
+            for k in range(5):
+                svg.rect(fx + k * 16, fy, 14, 60, rng.choice(["#686a4d", "#6f6a50", "#636549"]))
+
+    # Parks with lagoons and tree-lined drives.
+    for k in range(len(wanted["park"])):
+        x0, y0, x1, y1 = snapped("park", k)
+        svg.rect(x0, y0, x1 - x0, y1 - y0, GRASS, 5)
+        svg.rect(x0 + 7, y0 + 7, x1 - x0 - 14, y1 - y0 - 14, GRASS2, 5)
+        w, h = x1 - x0, y1 - y0
+        if w > 120 and h > 120:
+            lag = [(x0 + w * 0.25, y0 + h * 0.3), (x0 + w * 0.55, y0 + h * 0.22), (x0 + w * 0.7, y0 + h * 0.45),
+                   (x0 + w * 0.5, y0 + h * 0.62), (x0 + w * 0.3, y0 + h * 0.55)]
+            svg.path(smooth(lag + [lag[0]], True), WATER, "#6f6856", 3)
+            drive = [(x0, y0 + h * 0.8), (x0 + w * 0.3, y0 + h * 0.75), (x0 + w * 0.8, y0 + h * 0.85), (x1, y0 + h * 0.7)]
+            svg.path(smooth(drive), "none", "#6f6856", 5)
+            avoid = [bounds(lag)]
+        else:
+            avoid = []
+        trees(svg, rng, scatter(rng, x0 + 6, y0 + 6, x1 - 6, y1 - 6, int(w * h / 900), avoid), 5, 9, TREE, TREE_L)
+    # the conservatory in Garfield Park
+    gx0, gy0, gx1, gy1 = snapped("park", 0)
+    cx, cy = gx0 + (gx1 - gx0) * 0.25, gy0 + 26
+    svg.rect(cx - 30, cy - 9, 60, 18, "#8f8a7c")
+    svg.rect(cx - 9, cy - 16, 18, 32, "#9d988a")
+
+    # The lake, its beaches, and the park and harbour in front of the Loop.
+    gx0, gy0, gx1, gy1 = snapped("grant")
+    svg.rect(gx0, gy0, W - gx0, gy1 - gy0, GRASS)
+    trees(svg, rng, scatter(rng, gx0 + 6, gy0 + 6, gx1 + 30, gy1 - 6, 40), 5, 8, TREE, TREE_L)
+    svg.rect(gx0 + 20, gy0 + 60, 40, 26, "#8a8070")       # a museum on the lawn
+    svg.rect(gx0 + 26, gy0 + 66, 28, 14, "#968c7c")
+    lake_d = smooth(shore) + f" L{f(W + 10)} {f(H + 10)} L{f(W + 10)} -10 Z"
+    svg.path(lake_d, BEACH)
+    svg.add(f'<g transform="translate(9 0)"><path d="{lake_d}" fill="{LAKE}"/></g>')
+    for k in range(1, 6):
+        svg.add(f'<g transform="translate({9 + k * 26} 0)"><path d="{smooth(shore)}" fill="none" stroke="#5b676a" '
+                f'stroke-width="2" stroke-dasharray="{20 + k * 6} {30 + k * 10}"/></g>')
+    px, py = P(8, 1, 0.6, 0.86)
+    svg.rect(px, py - 10, 0.42 * SQ, 20, "#6e6558")               # the long pier
+    svg.rect(px + 0.3 * SQ, py - 14, 0.1 * SQ, 28, "#7d7266")
+    svg.path(f"M{f(px + 40)} {f(py + 60)} h{f(0.3 * SQ)} v8 h{f(-0.3 * SQ)} Z", "#6e6558")   # breakwater
+
+    # The freight yard: a fan of tracks, and the belt line through it.
+    x0, y0, x1, y1 = snapped("yard")
+    x0 = 0
+    svg.rect(x0, y0, x1 - x0, y1 - y0, RAIL_BED)
+    for k in range(14):
+        y = y0 + 10 + k * (y1 - y0 - 20) / 13
+        svg.line([(x0, y), (x1, y)], RAIL, 2.2)
+        svg.line([(x0, y), (x1, y)], RAIL_TIE, 6, ' stroke-dasharray="1.5 4" opacity="0.6"', cap="butt")
+    for k in range(9):   # freight cars standing on the tracks
+        y = y0 + 10 + rng.randint(0, 13) * (y1 - y0 - 20) / 13
+        x = rng.uniform(x0 + 20, x1 - 120)
+        for c in range(rng.randint(3, 9)):
+            svg.rect(x + c * 15, y - 4, 13, 8, rng.choice(["#6b4a3a", "#5e5650", "#74604e", "#4f4a46"]))
+    svg.rect(x1 - 60, y0 + 4, 30, 40, "#6f6357")       # the roundhouse and turntable
+    svg.circle(x1 - 80, y0 + 24, 16, "#4e453e")
+
+    # The race track: a dirt oval, its infield and the grandstand.
+    x0, y0, x1, y1 = snapped("track")
+    svg.rect(x0, y0, x1 - x0, y1 - y0, PRAIRIE2)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    rx, ry = (x1 - x0) / 2 - 14, (y1 - y0) / 2 - 16
+    svg.add(f'<rect x="{f(cx - rx)}" y="{f(cy - ry)}" width="{f(2 * rx)}" height="{f(2 * ry)}" rx="{f(ry)}" '
+            f'fill="#8b7659"/>')
+    svg.add(f'<rect x="{f(cx - rx + 14)}" y="{f(cy - ry + 14)}" width="{f(2 * rx - 28)}" height="{f(2 * ry - 28)}" '
+            f'rx="{f(ry - 14)}" fill="{GRASS2}"/>')
+    svg.rect(cx - 60, cy + ry + 2, 120, 10, "#7a6d60")
+    svg.rect(cx - 50, cy + ry + 4, 100, 6, "#8d7f70")
+
+    # The stockyards: pens in rows, alleys between them, the packing houses to the west.
+    x0, y0, x1, y1 = snapped("stock")
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#6a5e4d")
+    pen = 15
+    for gx in range(int((x1 - x0 - 10) / pen)):
+        for gy in range(int((y1 - y0 - 10) / pen)):
+            if gy % 4 == 3:
+                continue
+            px, py = x0 + 5 + gx * pen, y0 + 5 + gy * pen
+            svg.rect(px, py, pen - 2, pen - 2, rng.choice(["#7d6f5a", "#76694f", "#84765f"]))
+            if rng.random() < 0.35:
+                svg.circle(px + rng.uniform(3, 10), py + rng.uniform(3, 10), 2, "#4d423a")
+    for k in range(3):
+        svg.rect(x0 + 10 + k * 70, y1 - 44, 60, 38, rng.choice(BIG))
+        svg.rect(x0 + 10 + k * 70, y1 - 44, 60, 6, "#5a4f47")
+
+    # The sewage works: round tanks and long beds.
+    x0, y0, x1, y1 = snapped("works")
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#666050")
+    for gx in range(3):
+        for gy in range(2):
+            cx, cy = x0 + 30 + gx * 56, y0 + 32 + gy * 58
+            svg.circle(cx + 3, cy + 3, 22, "#000000", ' opacity="0.25"')
+            svg.circle(cx, cy, 22, "#8a8476")
+            svg.circle(cx, cy, 16, "#55625f")
+    for k in range(4):
+        svg.rect(x0 + 200, y0 + 14 + k * 26, max(10, x1 - x0 - 210), 18, "#59625c")
+
+    # Lumber yards: stacks in rows along the water.
+    x0, y0, x1, y1 = snapped("lumber")
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#6c604e")
+    for gx in range(int((x1 - x0) / 22)):
+        for gy in range(int((y1 - y0) / 14)):
+            if rng.random() < 0.8:
+                svg.rect(x0 + 4 + gx * 22, y0 + 4 + gy * 14, 17, 9, rng.choice(["#8b7556", "#80694d", "#93805f"]))
+
+    # The great works in Cicero: long sheds with saw-tooth roofs and a tower.
+    x0, y0, x1, y1 = snapped("hawthorne")
+    svg.rect(x0, y0, x1 - x0, y1 - y0, "#5c554d")
+    for k in range(4):
+        bx, by = x0 + 8 + k * (x1 - x0 - 16) / 4, y0 + 10
+        bw, bh = (x1 - x0 - 16) / 4 - 10, y1 - y0 - 20
+        sawtooth(svg, bx, by, bw, bh, "#766b60", "#5e554d")
+    svg.rect(x0 + (x1 - x0) / 2 - 8, y0 + 2, 16, 16, "#8a7c6c")
+
+    # Water: the river's branches and the ship canal.
+    north = [P(7, 1, 0.28, 0.9), P(7, 1, 0.1, 0.55), P(6, 1, 0.75, 0.3), P(6, 1, 0.6, -0.05)]
+    main_stem = [P(8, 1, 0.62, 0.9), P(8, 1, 0.2, 0.9), P(7, 1, 0.6, 0.9), P(7, 1, 0.28, 0.9)]
+    south = [P(7, 1, 0.28, 0.9), P(7, 2, 0.25, 0.4), P(7, 3, 0.1, 0.3), P(6, 3, 0.7, 0.55), P(6, 3, 0.4, 0.6),
+             P(6, 4, 0.1, 0.05)]
+    canal = [P(6, 4, 0.1, 0.05), P(5, 4, 0.4, 0.15), P(3, 4, 0.5, 0.2), P(2, 4, 0.2, 0.92), P(1, 5, 0.0, 0.5)]
+    bubbly = [P(6, 4, 0.1, 0.05), P(6, 4, 0.3, 0.5), P(6, 4, 0.35, 0.8)]
+    for pts, wd in ((north, 20), (main_stem, 26), (south, 22), (canal, 20), (bubbly, 12), (des_plaines, 18)):
+        svg.path(smooth(pts), "none", "#5f574d", wd + 10)
+        svg.path(smooth(pts), "none", WATER, wd)
+
+    # Railways: lines into the city from the west and south-west, and along the lake.
+    lines = [
+        [P(1, 3, -0.05, 0.55), P(3, 3, 0.0, 0.55), P(5, 3, 0.2, 0.45), P(7, 3, 0.1, 0.2), P(7, 2, 0.6, 0.75),
+         P(8, 2, 0.1, 0.8)],
+        [P(1, 2, -0.05, 0.8), P(3, 2, 0.5, 0.85), P(6, 2, 0.3, 0.7), P(7, 2, 0.4, 0.55)],
+        [P(8, 2, 0.35, 1.0), P(8, 3, 0.5, 0.5), P(8, 4, 0.55, 0.5), P(8, 5, 0.58, 1.05)],
+        [P(2, 5, 0.3, 1.05), P(2, 4, 0.0, 0.3), P(2, 2, 0.05, 0.5), P(2, 1, 0.1, -0.05)],
+        [P(3, 5, -0.05, 0.5), P(5, 5, 0.5, 0.1), P(7, 4, 0.2, 0.4), P(7, 3, 0.4, 0.2)],
+    ]
+    for pts in lines:
+        rail(svg, [pts[0]] + pts[1:], RAIL_BED, RAIL_TIE, RAIL, 8)
+
+    # Diagonal avenues cut across the grid.
+    for pts in ([P(7, 2, 0.5, 0.25), P(4, 2, 0.2, 0.8), P(1, 2, -0.05, 0.55)],
+                [P(7, 3, 0.2, 0.5), P(5, 4, 0.6, 0.5), P(3, 5, 0.3, 0.2), P(1, 5, -0.05, 0.9)],
+                [P(7, 1, 0.45, 0.8), P(6, 1, 0.2, 0.2), P(5, 1, 0.4, -0.05)]):
+        svg.line(pts, WALK, 17)
+        svg.line(pts, STREET, 11)
+
+    # Passenger stations where the lines end.
+    for c, r, fx, fy, w, h in [(8, 2, 0.04, 0.74, 40, 26), (7, 2, 0.36, 0.5, 34, 24)]:
+        x, y = P(c, r, fx, fy)
+        svg.rect(x + 3, y + 3, w, h, "#000000", ' opacity="0.25"')
+        svg.rect(x, y, w, h, "#8a7c6c")
+        svg.rect(x + 4, y + 4, w - 8, h - 8, "#958777")
+
+    # The elevated loop over the downtown streets.
+    lx0, ly0 = P(8, 2, 0.0, 0.15)
+    lx1, ly1 = P(8, 2, 0.28, 0.7)
+    svg.rect(lx0, ly0, lx1 - lx0, ly1 - ly0, "none", ' stroke="#3b342f" stroke-width="9"')
+    svg.rect(lx0, ly0, lx1 - lx0, ly1 - ly0, "none", ' stroke="#7c7268" stroke-width="3" stroke-dasharray="6 3"')
+    return svg
+
+
+def sawtooth(svg, x, y, w, h, light, dark):
+    svg.rect(x, y, w, h, dark)
+    k = 0
+    while k * 9 < h - 4:
+        svg.rect(x + 1, y + 2 + k * 9, w - 2, 5, light)
+        k += 1
+
+
+def chicago_block(svg, rng, z, x0, y0, x1, y1, roofs, big, yard, prairie, grass, tree, tree_l):
+    w, h = x1 - x0, y1 - y0
+    if z in ("commercial",):
+        svg.rect(x0, y0, w, h, "#5e554c")
+        y = y0
+        while y < y1 - 8:
+            bh = min(rng.uniform(18, 40), y1 - y)
+            x = x0
+            while x < x1 - 8:
+                bw = min(rng.uniform(18, 46), x1 - x)
+                c = rng.choice(big)
+                svg.rect(x + 1, y + 1, bw - 2, bh - 2, c)
+                if rng.random() < 0.3:   # a taller block throws a shadow
+                    svg.rect(x + bw - 4, y + 3, 3, bh - 4, "#000000", ' opacity="0.3"')
+                    svg.rect(x + 4, y + 4, bw - 10, bh - 10, shade(c, 0.08))
+                x += bw
+            y += bh
+        return
+    if z == "industry":
+        svg.rect(x0, y0, w, h, "#5c554d")
+        if rng.random() < 0.6:
+            sawtooth(svg, x0 + 3, y0 + 3, w - 6, h - 6, "#766b60", "#5e554d")
+        else:
+            svg.rect(x0 + 4, y0 + 4, w * 0.5, h - 8, rng.choice(big))
+            svg.rect(x0 + w * 0.6, y0 + 6, w * 0.35, h * 0.4, rng.choice(big))
+            svg.circle(x0 + w * 0.78, y0 + h * 0.75, 5, "#3e3832")   # a smokestack
+        return
+    if z == "prairie" and rng.random() < 0.75:
+        svg.rect(x0 - 3, y0 - 3, w + 6, h + 6, prairie)
+        for _ in range(rng.randint(0, 3)):
+            hx, hy = rng.uniform(x0 + 4, x1 - 16), rng.uniform(y0 + 4, y1 - 14)
+            svg.rect(hx, hy, 12, 10, rng.choice(roofs))
+        return
+    # Homes either side of a north-south alley, facing the streets east and west.
+    svg.rect(x0, y0, w, h, yard)
+    ax = (x0 + x1) / 2
+    svg.rect(ax - 2, y0, 4, h, "#6a6156")
+    dense = z in ("dense", "flats")
+    depth = w * (0.3 if dense else 0.22)
+    gap = 0 if z == "dense" else (1.2 if z == "flats" else 5)
+    lot = 9 if dense else 13
+    for side in (0, 1):
+        y = y0
+        while y < y1 - 4:
+            lh = min(lot + rng.uniform(-1, 1.5), y1 - y)
+            if rng.random() < (0.04 if dense else 0.18):
+                y += lh
+                continue
+            d = depth * rng.uniform(0.8, 1.0) if z != "dense" else depth
+            hx = x0 + 2 if side == 0 else x1 - 2 - d
+            if z == "mansions":
+                d *= 1.3
+                hx = x0 + 6 if side == 0 else x1 - 6 - d
+            svg.rect(hx, y + gap / 2, d, lh - gap, rng.choice(roofs))
+            y += lh
+    if not dense or rng.random() < 0.3:
+        pts = [(rng.uniform(x0 + depth, x1 - depth), rng.uniform(y0 + 6, y1 - 6)) for _ in range(rng.randint(1, 4))]
+        trees(svg, rng, pts, 4, 6.5, tree, tree_l)
+
+
+CITIES = {"baltimore": baltimore, "albuquerque": albuquerque, "chicago": chicago}
 
 
 def main():
