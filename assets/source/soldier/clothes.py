@@ -233,15 +233,28 @@ def jacket(s, col, sh, hi, lapel_col=None, double=False, long=False, stripes=Non
 
 
 def body_suit():
-    """The sharp modern suit of an elite hired gun."""
+    """The sharp modern suit of an elite hired gun: jacket open over a red shirt."""
     s = Svg(BODY_BOX)
     neck_hole(s)
-    s.path(TORSO_OPEN, WHITE)
-    shirt_and_tie(s, RED, tie_len=12.5)
-    jacket(s, CHAR, CHAR_SH, CHAR_HI, lapel_col="#3a3a3e")
-    # pocket square and a tie clip
-    s.path("M27.2,10.6 L30.2,10.2 L29.6,12 L27.6,12.2 Z", RED, INK, 0.4)
-    s.line("M18.6,13.2 L21,13.2", GOLD, 0.6)
+    s.path(TORSO_OPEN, RED)
+    # open-necked shirt, buttoned down the middle
+    s.path("M14,1.4 C15.6,4.6 23.4,4.6 25,1.4 L25.4,36 L15.4,36 Z", RED,)
+    s.path("M14,1.4 C15.6,4.6 23.4,4.6 25,1.4 L25.4,36 L19.6,36 C20.6,28 21.6,20 24,8 Z", RED_SH)
+    s.piece("M14.6,1.8 C15.8,3.6 17.2,4.6 18.6,5.2 L16.6,8.6 Z", RED, sw=0.45)
+    s.piece("M24.6,1.8 C23.6,3.6 22.4,4.6 21.2,5.2 L23.2,8.2 Z", RED, sw=0.45)
+    s.line("M17.8,5.6 C18.8,7.4 20.2,7.6 21.4,5.8", GOLD, 0.55)       # chain
+    for y in (11, 16, 21, 26, 31):
+        s.path(circle(20.6 + (y - 11) * 0.06, y, 0.4), "#f0d0d0")
+    jl = ("M13.5,0.6 C10,1.4 6.6,2.4 4.6,3.9 C2.7,5.3 2.2,8 2.3,11 L3,22 C3.3,27 4.4,31 4.6,35.4 "
+          "L16.6,35.4 C16.4,28 16.2,20 16,12 L14.6,1.6 Z")
+    jr = ("M24.6,1.6 C25,1.2 25.3,0.9 25.5,0.6 C25.8,1.1 26.3,1.6 27,2 C30,3.2 32.3,5 32.6,8 C33,12 32.6,17 32.4,22 "
+          "C32.2,27 31.2,31 30.6,35.4 L25.2,35.4 C25,28 25,20 25.4,12 Z")
+    s.piece([jl, jr], CHAR, shade=TORSO_SHADE, shade_col=CHAR_SH, hi=TORSO_HI, hi_col=CHAR_HI)
+    # peaked lapels
+    s.piece("M14.6,1.6 C12.6,3 12,4.4 12.2,6 L14.2,7.4 L13.2,9.4 L16.2,16 L16,12 Z", "#3a3a3e", sw=0.6)
+    s.piece("M24.6,1.6 C26.4,3 26.8,4.6 26.6,6 L25,7 L26,8.6 L25.3,15.6 L25.4,12 Z", "#3a3a3e", sw=0.6)
+    # pocket square
+    s.path("M27.2,10.6 L30.2,10.2 L29.6,12 L27.6,12.2 Z", WHITE, INK, 0.4)
     s.line("M27,12.4 L30.6,12", INK, 0.55)
     return s
 

@@ -6,6 +6,7 @@ Run by tools/assets/make-soldier, which then renders them to PNG.
 
 import os
 import sys
+sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)

@@ -52,12 +52,13 @@ def hair_b():
 
     def ex(a):
         return 1.2 + 2.0 * max(0.0, math.sin(math.radians(a))) ** 2 if a < 180 else 1.2
-    d = pts(outer(214, 62, ex) + [(28.0, -22.2), (30.6, -18.8), (29.8, -15.6), (27.4, -15.4)] + HAIRLINE_SHORT[1:])
+    d = pts(outer(214, 70, ex) + [(26.4, -22.6), (28.4, -20.4), (28.9, -17.6), (28.4, -15.6), (26.6, -15.2)]
+            + HAIRLINE_SHORT[1:])
     hair_piece(s, d, details=[
         stroke_el("M16.4,-23.2 C20,-21.4 24,-21 28.4,-21.4", H_SH, 0.55),
         stroke_el("M12.2,-18 C15,-19.6 19,-19.6 22.4,-18.6", H_SH, 0.45),
         stroke_el("M11.2,-13 C13.4,-14.6 16,-15.2 19,-14.8", H_SH, 0.45),
-        stroke_el("M24,-19.8 C26.6,-19.8 28.6,-18.6 29.8,-16.6", H_DEEP, 0.45),
+        stroke_el("M23.6,-20.6 C26,-20.4 27.6,-19 28.4,-16.8", H_DEEP, 0.45),
     ])
     return s
 
@@ -87,7 +88,8 @@ def hair_d():
 
     def ex(a):
         base = 3.0 + 1.4 * max(0.0, math.sin(math.radians(a)))
-        return base + 0.55 * math.cos(math.radians(a * 9))
+        front = min(1.0, max(0.0, (a - 35) / 45.0))
+        return (base + 0.55 * math.cos(math.radians(a * 9))) * (0.3 + 0.7 * front)
     d = pts(outer(220, 35, ex, 60) + [(27.8, -15.8), (25.4, -14.8), (23.2, -12.4), (22.2, -9.6), (21.6, -6.2),
                                       (19.9, -6.0), (19.2, -9.8), (17.6, -11.0), (15.2, -11.2), (13.0, -10.2),
                                       (12.2, -7.0), (11.4, -3.4)])
@@ -100,37 +102,58 @@ def hair_d():
 
 
 def hair_e():
-    """Locs gathered at the crown and falling down the back."""
+    """Locs, swept back off the face and hanging down behind."""
     s = Svg(HAIR_BOX)
-    # hanging locs behind the head
-    locs = []
-    for i, (x, ln) in enumerate(((6.2, 17.6), (8.4, 19.2), (10.6, 19.6), (12.8, 18.4))):
-        locs.append(rrect(x, -16, 2.1, ln, 1.0))
-    s.piece(locs, H_BASE, shade=["M0,-30 L9,-30 L9,0 L0,0 Z"], shade_col=H_SH,
-            details=[stroke_el("M%s,-12 L%s,0" % (f(x + 1), f(x + 1)), H_SH, 0.35) for x in (6.2, 8.4, 10.6, 12.8)])
+    # the hanging locs: one mass with rounded ends, strands marked on it
+    ends = [(5.6, -4.6), (7.6, -3.8), (9.6, -4.2), (11.6, -3.9), (13.6, -5.4)]
+    hang = [(14.6, -12.0), (12.0, -17.6), (7.8, -16.6), (5.4, -12.0)]
+    bottom = []
+    for i, (x, y) in enumerate(ends):
+        bottom += arc_pts(x + 1.0, y - 0.9, 1.0, 180, 360, 4)
+    hang_d = pts(hang + bottom[:1] + bottom)
+    s.piece(hang_d, H_BASE, shade=["M0,-30 L8.8,-30 L8.8,0 L0,0 Z"], shade_col=H_SH,
+            details=[stroke_el("M%s,-13 L%s,%s" % (f(x + 2.0), f(x + 2.0), f(y - 1.2)), H_DEEP, 0.4) for (x, y) in ends[:-1]])
 
     def ex(a):
-        return 1.8 + 2.6 * max(0.0, math.sin(math.radians(a))) ** 1.5
+        return 1.4 + 1.6 * max(0.0, math.sin(math.radians(a))) ** 1.5
     d = pts(outer(205, 40, ex) + HAIRLINE_SHORT[:-1] + [(12.0, -6.0)])
-    det = [stroke_el("M%s,%s C%s,%s %s,%s %s,%s" % (f(x), f(-24.6 + abs(x - 19) * 0.25), f(x - 2), f(-20), f(x - 3), f(-16),
-                                                    f(x - 4), f(-12)), H_SH, 0.5) for x in (14, 18, 22, 26)]
+    det = [stroke_el("M%s,%s C%s,%s %s,%s %s,%s" % (f(x), f(-22.4 + abs(x - 20) * 0.3), f(x - 2.4), f(-20.4), f(x - 3.6), f(-16.4),
+                                                    f(x - 4.4), f(-11.8)), H_DEEP, 0.45) for x in (16, 19.4, 22.8, 26.2)]
     hair_piece(s, d, details=det)
-    # a band round the gathered locs
-    s.piece(rrect(13.6, -25.6, 6.6, 2.0, 0.8), "#c9a13b", sw=0.5)
     return s
 
 
 def hair_f():
-    """A tall flat-topped cut with faded sides."""
+    """A high-top: tall and flat on top, faded short at the back and sides."""
     s = Svg(HAIR_BOX)
-    d = pts([(10.6, -4.4), (9.6, -10), (10.2, -16), (11.2, -19.4), (11.6, -25.6), (27.6, -25.4), (28.2, -19.2),
-             (28.6, -15.8)] + HAIRLINE_SHORT)
-    hair_piece(s, d, details=[
-        fill_el("M8,-19.2 L30,-19.4 L30,-2 L8,-2 Z", H_SH),
-        stroke_el("M11.4,-19.3 L28.2,-19.2", H_DEEP, 0.5),
-        stroke_el("M14,-24 L14,-20.4 M17.2,-24.4 L17.2,-20.4 M20.4,-24.4 L20.4,-20.4 M23.6,-24.2 L23.6,-20.4", H_SH, 0.4),
-        stroke_el("M15,-11.4 L20.4,-13", H_DEEP, 0.45),     # a shaved part line
-    ], sh=False)
+    top = [(11.2, -15.6), (11.0, -22.6), (11.6, -24.8), (13.4, -25.8), (16.4, -26.0), (19.4, -25.6), (22.4, -26.0),
+           (25.4, -25.8), (27.4, -25.0), (28.4, -23.0), (28.8, -16.0), (27.0, -15.4), (24.8, -15.4), (19.0, -17.2),
+           (14.4, -17.0)]
+    sides = pts(outer(214, 44, 0.5) + HAIRLINE_SHORT)
+    top_d = pts(top)
+    # the outline runs round the tall part only; lower down the hair fades into the scalp
+    cid = s.clip(["M0,-30 L32,-30 L32,-16.6 L0,-16.6 Z"])
+    s.add('<g clip-path="url(#%s)">' % cid)
+    s.path(top_d, INK, INK, 2 * OUTW)
+    s.add("</g>")
+    gid = s.uid("fade")
+    s.defs.append('<linearGradient id="%s" x1="0" y1="-18" x2="0" y2="-8" gradientUnits="userSpaceOnUse">'
+                  '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0.35"/></linearGradient>'
+                  % gid)
+    mid = s.uid("fm")
+    s.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="-30" width="34" height="30">'
+                  '<rect x="0" y="-30" width="34" height="30" fill="url(#%s)"/></mask>' % (mid, gid))
+    s.add('<g mask="url(#%s)">' % mid)
+    s.path(sides, H_SH)
+    s.path(top_d, H_BASE)
+    cid2 = s.clip([top_d])
+    s.add('<g clip-path="url(#%s)">' % cid2)
+    s.path("M0,-30 L15.6,-30 L15.6,-10 L0,-10 Z", H_SH)
+    s.path("M18,-25.2 L27,-25.2 L27.8,-23.4 L18,-24 Z", H_HI)
+    for (x, y) in ((15, -23), (18, -21), (21, -23.4), (23.6, -20.6), (26.4, -22.6), (16.6, -19), (20.6, -19.4), (25.2, -17.6)):
+        s.path(circle(x, y, 0.35), H_DEEP)
+    s.add("</g></g>")
+    s.line("M15,-11.6 L19.6,-13.2", INK, 0.45)     # a line shaved into the side
     return s
 
 

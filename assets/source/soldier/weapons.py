@@ -102,25 +102,26 @@ def heavy():
     s.piece("M29.4,27 L33.6,27 L31.6,34.8 L27.6,34.2 Z", BLACK_SH)
     s.add("</g>")
     # ammunition box and belt
-    s.piece(rrect(34.4, 28.4, 9.8, 8.4, 1.0), OLIVE, shade=["M33,34 L46,34 L46,38 L33,38 Z"], shade_col=OLIVE_SH,
-            details=[stroke_el("M35.6,30 L43,30", OLIVE_HI, 0.6)])
-    s.path(rrect(37.4, 31.6, 3.8, 2.0, 0.4), "#e3d49a", INK, 0.4)
+    s.piece(rrect(34.0, 28.0, 11.0, 10.0, 1.0), OLIVE, shade=["M33,35 L46,35 L46,39 L33,39 Z"], shade_col=OLIVE_SH,
+            details=[stroke_el("M35.2,29.8 L43.8,29.8", OLIVE_HI, 0.6)])
+    s.path(rrect(37.0, 31.8, 5.0, 2.4, 0.4), "#e3d49a", INK, 0.4)
     for k in range(4):
         s.piece(rrect(43.6 + k * 1.3, 26.2 + k * 0.6, 1.1, 3.0, 0.45), GOLD, sw=0.45)
     s.add('<g mask="url(#%s)">' % m)
     # receiver with a carrying handle
-    s.piece("M26.6,21.6 L50.6,21.6 L50.6,28 L27,28.6 Z", STEEL,
+    s.piece("M26.6,20.4 L50.6,20.4 L50.6,28 L27,28.6 Z", STEEL,
             shade=["M26,26 L52,26 L52,30 L26,30 Z"], shade_col=STEEL_SH,
             details=[stroke_el("M29,23 L48.6,23", STEEL_HI, 0.55), stroke_el("M40,24.4 L40,27.4", INK, 0.5)])
-    s.piece("M35,21.8 C35,18.4 36.6,17.6 39,17.6 L44,17.6 C46.4,17.6 47.4,18.8 47.4,21.8 L45.6,21.8 "
-            "C45.6,20 45,19.4 44,19.4 L39,19.4 C37.4,19.4 36.8,20 36.8,21.8 Z", BLACK, sw=0.7)
+    s.piece("M35,20.6 C35,17.2 36.6,16.4 39,16.4 L44,16.4 C46.4,16.4 47.4,17.6 47.4,20.6 L45.6,20.6 "
+            "C45.6,18.8 45,18.2 44,18.2 L39,18.2 C37.4,18.2 36.8,18.8 36.8,20.6 Z", BLACK, sw=0.7)
     # front grip under the shroud
     s.piece("M47.4,26.6 L51.4,26.6 L51.2,31.6 L47.6,31.6 Z", BLACK_SH)
     s.add("</g>")
     # perforated barrel shroud, bipod folded under, barrel and flash hider
-    s.piece("M50.4,22.2 L74.6,22.6 L74.6,26.6 L50.4,27.2 Z", STEEL_SH,
+    s.piece("M50.4,21.2 L74.6,21.8 L74.6,27.0 L50.4,27.6 Z", STEEL_SH,
             details=[fill_el(circle(53.4 + k * 3.2, 24.6, 0.75), INSIDE) for k in range(7)])
-    s.line("M52,27.6 L70,28.2", BLACK, 0.9)
+    s.line("M52,28.2 L70,28.8", BLACK, 1.0)
+    s.line("M69.6,28.8 L71.4,27", BLACK, 0.8)
     s.piece("M74.4,23.6 L84.2,23.6 L84.2,25.2 L74.4,25.2 Z", STEEL, sw=0.8)
     s.piece("M82,22.6 L85.6,22.6 L85.6,26.2 L82,26.2 Z", BLACK, sw=0.7)
     return s
