@@ -537,14 +537,25 @@ def albuquerque():
         x, y = rng.uniform(0, W), rng.uniform(0, H)
         svg.circle(x, y, rng.uniform(1.5, 3.2), SCRUB)
 
-    # Foothills in the south-west: ridges and a dry wash.
-    for k in range(6):
-        pts = [P(1, 5, -0.1, 0.25 + k * 0.14), P(1, 5, 0.4, 0.12 + k * 0.15), P(2, 5, 0.1, 0.35 + k * 0.13),
-               P(2, 5, 0.5, 0.6 + k * 0.1)]
-        svg.path(smooth(pts), "none", "#766a55" if k % 2 else "#8d7e66", 10)
+    # Foothills in the south-west: rounded hills, lit from the north-west, and a dry wash.
+    for k in range(8):
+        cx, cy = P(1, 5, 0.1 + 0.8 * ((k * 0.37) % 1), 0.12 + 0.8 * ((k * 0.61) % 1))
+        rx, ry = rng.uniform(50, 80), rng.uniform(34, 50)
+        wob = [rng.uniform(0.85, 1.12) for _ in range(10)]
+        for scale, dx, dy, colour in ((1.0, 0, 0, "#73664e"), (0.8, -6, -5, "#837459"), (0.58, -10, -9, "#8e7f63"),
+                                      (0.34, -13, -12, "#998a6c")):
+            blob = [(cx + dx + scale * rx * wob[i] * math.cos(i * math.pi / 5),
+                     cy + dy + scale * ry * wob[i] * math.sin(i * math.pi / 5)) for i in range(10)]
+            svg.path(smooth(blob + [blob[0], blob[1]], True), colour)
     wash = [P(1, 4, 0.2, 0.7), P(1, 5, 0.35, 0.2), P(1, 5, 0.5, 0.55), P(1, 5, 0.4, 1.05)]
     svg.path(smooth(wash), "none", "#9a8b70", 18)
     svg.path(smooth(wash), "none", "#a29478", 8)
+    # a few big houses up winding drives
+    for fx, fy in [(0.15, 0.3), (0.7, 0.25), (0.8, 0.75), (0.25, 0.8), (0.55, 0.55)]:
+        x, y = P(1, 5, fx, fy)
+        svg.path(smooth([(x, y), (x + 20, y + 18), (x + 8, y + 40), (x + 26, y + 60)]), "none", "#978a70", 5)
+        svg.rect(x - 11, y - 9, 22, 16, rng.choice(["#a08c72", "#9a866c", "#a3927c"]))
+        svg.rect(x + 12, y - 4, 7, 5, "#6d8c94")
 
     # Subdivisions.
     tract(svg, rng, box(1, 1, 2, 1, 0, 0, 0.55, 0.95), "t1", 68, 26, ROOFS, LOT, ROAD, WALK, POOL, 10)
