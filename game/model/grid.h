@@ -24,6 +24,8 @@ struct Region {
     PerClub<int> population{};  // dealers at the last colouring
     PerClub<int> present{};     // 1 when the club dealt here at the last colouring
     int controller = 0;         // the only club dealing here at the last colouring, else 0
+    /// The colour-blind mark of the last colouring: the holding rival's tag, empty when none.
+    std::string tag;
 
     /// The most hustle that dealing here can use.
     int hustleCap() const { return std::min(8 * capacity, 24); }
