@@ -147,7 +147,7 @@ def baltimore():
         ys.append(ys[-1] + rng.uniform(74, 84))
     street = 13
 
-    # Special grounds, as rectangles in pixels: parks, housing estates, the market, the rail yard.
+    # Grounds that break the grid, as rectangles in pixels: parks, housing estates, the market, the rail yard.
     def area(c, r, fx0, fy0, fx1, fy1):
         x0, y0 = P(c, r, fx0, fy0)
         x1, y1 = P(c, r, fx1, fy1)
@@ -165,8 +165,8 @@ def baltimore():
         "yard": [area(4, 5, 0.55, 0.55, 1.9, 1.1)],          # the railway workshops' yard
         "school": [area(2, 1, 0.55, 0.55, 0.95, 0.90), area(1, 2, 0.10, 0.56, 0.45, 0.9)],
     }
-    specials = [r for rs in wanted.values() for r in rs]
-    got = {r: [] for r in specials}   # the blocks each special ground takes, snapped to the streets
+    grounds = [r for rs in wanted.values() for r in rs]
+    got = {r: [] for r in grounds}   # the blocks each of these grounds takes, snapped to the streets
 
     # Row houses, block by block.
     for i in range(len(xs) - 1):
@@ -174,7 +174,7 @@ def baltimore():
             x0, x1 = xs[i] + street / 2, xs[i + 1] - street / 2
             y0, y1 = ys[j] + street / 2, ys[j + 1] - street / 2
             cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-            taken = [r for r in specials if inside(cx, cy, [r])]
+            taken = [r for r in grounds if inside(cx, cy, [r])]
             if taken:
                 got[taken[0]].append((x0, y0, x1, y1))
                 continue
@@ -261,10 +261,10 @@ def baltimore():
     x0, y0, x1, y1 = towers
     svg.rect(x0, y0, x1 - x0, y1 - y0, "#5d5f52")
     svg.rect(x0 + 6, y0 + 6, x1 - x0 - 12, y1 - y0 - 12, GRASS)
-    for k, (fx, fy) in enumerate([(0.12, 0.1), (0.55, 0.12), (0.2, 0.58), (0.62, 0.6)]):
+    for k, (fx, fy) in enumerate([(0.04, 0.06), (0.5, 0.06), (0.04, 0.54), (0.5, 0.54)]):
         tx, ty = x0 + fx * (x1 - x0), y0 + fy * (y1 - y0)
-        tw, th = 62, 22
-        svg.poly([(tx + tw, ty), (tx + tw + 26, ty + 18), (tx + tw + 26, ty + th + 18), (tx + 26, ty + th + 18),
+        tw, th = 0.38 * (x1 - x0), 30
+        svg.poly([(tx + tw, ty), (tx + tw + 34, ty + 24), (tx + tw + 34, ty + th + 24), (tx + 34, ty + th + 24),
                   (tx, ty + th)], "#000000", ' opacity="0.3"')
         svg.rect(tx, ty, tw, th, "#8a8276")
         svg.rect(tx + 4, ty + 4, tw - 8, th - 8, "#9a9284")
@@ -331,7 +331,7 @@ def baltimore():
     pts = []
     for x in xs[1:-1]:
         for y in range(int(rng.uniform(0, 40)), int(H), 38):
-            if rng.random() < 0.22 and not inside(x, y, specials):
+            if rng.random() < 0.22 and not inside(x, y, grounds):
                 pts.append((x + rng.choice([-9, 9]), y))
     trees(svg, rng, pts, 5, 7, TREE, TREE_L)
 
@@ -340,7 +340,7 @@ def baltimore():
     for i in range(len(xs) - 1):
         for j in range(len(ys) - 1):
             cx, cy = (xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2
-            if inside(cx, cy, specials):
+            if inside(cx, cy, grounds):
                 continue
             for _ in range(rng.randint(0, 2)):
                 pts.append((rng.uniform(xs[i] + 14, xs[i + 1] - 14), cy + rng.choice([-9, 9])))
@@ -465,6 +465,9 @@ def tract(svg, rng, pts, cid, spacing, amp, roofs, lot, road, walk, pool, dir_de
         for px, py, ang in pools:
             svg.add(f'<rect x="{f(px - 3)}" y="{f(py - 2)}" width="6" height="4" rx="1.5" fill="{pool}" '
                     f'transform="rotate({f(ang)} {f(px)} {f(py)})"/>')
+    # the block wall round the subdivision
+    svg.add(f'<path d="M{" L".join(f(x) + " " + f(y) for x, y in pts)} Z" fill="none" stroke="#9c9078" '
+            f'stroke-width="3"/>')
 
 
 def fields(svg, rng, pts, cid, colours, edge, ditch, tree, tree_l, dir_deg=0, size=(70, 140)):
@@ -768,8 +771,8 @@ def chicago():
         "lumber": [area(6, 3, 0.1, 0.62, 0.9, 0.98)],    # lumber yards on the branch
         "hawthorne": [area(2, 2, 0.15, 0.45, 0.85, 0.95)],  # a great works in Cicero
     }
-    specials = [r for rs in wanted.values() for r in rs]
-    got = {r: [] for r in specials}
+    grounds = [r for rs in wanted.values() for r in rs]
+    got = {r: [] for r in grounds}
     shore = [P(8, 1, 0.56, -0.05), P(8, 1, 0.52, 0.5), P(8, 1, 0.6, 0.92), P(8, 2, 0.62, 0.5), P(8, 3, 0.62, 0.4),
              P(8, 4, 0.68, 0.5), P(8, 5, 0.7, 0.4), P(8, 5, 0.74, 1.05)]
 
@@ -791,7 +794,7 @@ def chicago():
             cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
             if cx > shore_x(cy) - 30:
                 continue
-            taken = [r for r in specials if inside(cx, cy, [r])]
+            taken = [r for r in grounds if inside(cx, cy, [r])]
             if taken:
                 got[taken[0]].append((x0, y0, x1, y1))
                 continue
