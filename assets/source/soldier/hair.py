@@ -29,7 +29,7 @@ def cap(extra, front=40, back=214, line=HAIRLINE_SHORT):
 
 
 def hair_piece(s, d, details=(), sh=True, hi=True):
-    shade = ["M0,-8 L13,-8 C11,-12 11.6,-17 16,-21 L0,-30 Z"] if sh else None
+    shade = ["M0,0 L11.6,0 C11,-6 10.8,-12 16,-21 L0,-30 Z"] if sh else None
     hil = ["M20,-22 C25,-21.6 28.6,-18.6 29.6,-14.6 C27,-17.6 24,-19.4 20,-20.4 Z"] if hi else None
     s.piece(d, H_BASE, shade=shade, shade_col=H_SH, hi=hil, hi_col=H_HI, details=list(details))
 
@@ -89,13 +89,14 @@ def hair_d():
     def ex(a):
         base = 3.0 + 1.4 * max(0.0, math.sin(math.radians(a)))
         front = min(1.0, max(0.0, (a - 35) / 45.0))
-        return (base + 0.55 * math.cos(math.radians(a * 9))) * (0.3 + 0.7 * front)
-    d = pts(outer(220, 35, ex, 60) + [(27.8, -15.8), (25.4, -14.8), (23.2, -12.4), (22.2, -9.6), (21.6, -6.2),
+        back = 1.0 - 0.75 * min(1.0, max(0.0, (a - 175) / 33.0))
+        return (base + 0.55 * math.cos(math.radians(a * 9))) * (0.3 + 0.7 * front) * back
+    d = pts(outer(208, 35, ex, 60) + [(27.8, -15.8), (25.4, -14.8), (23.2, -12.4), (22.2, -9.6), (21.6, -6.2),
                                       (19.9, -6.0), (19.2, -9.8), (17.6, -11.0), (15.2, -11.2), (13.0, -10.2),
-                                      (12.2, -7.0), (11.4, -3.4)])
+                                      (12.2, -7.0), (11.6, -4.6)])
     det = []
     for (x, y) in ((14, -20), (18, -22.5), (22.5, -22.5), (26.5, -20), (11, -16), (15, -17), (20, -18.6),
-                   (24.4, -17.6), (9.6, -11), (13, -13.6), (17.6, -14.6), (8.6, -6.4)):
+                   (24.4, -17.6), (9.6, -11), (13, -13.6), (17.6, -14.6)):
         det.append(stroke_el("M%s,%s c0.8,-1 2,-1 2.4,0.2" % (f(x), f(y)), H_SH, 0.5))
     hair_piece(s, d, details=det)
     return s
@@ -105,8 +106,8 @@ def hair_e():
     """Locs, swept back off the face and hanging down behind."""
     s = Svg(HAIR_BOX)
     # the hanging locs: one mass with rounded ends, strands marked on it
-    ends = [(5.6, -4.6), (7.6, -3.8), (9.6, -4.2), (11.6, -3.9), (13.6, -5.4)]
-    hang = [(14.6, -12.0), (12.0, -17.6), (7.8, -16.6), (5.4, -12.0)]
+    ends = [(6.4, -4.8), (8.4, -4.0), (10.4, -4.4), (12.4, -4.1), (14.0, -5.6)]
+    hang = [(15.0, -12.0), (12.6, -17.6), (8.6, -16.6), (6.2, -12.0)]
     bottom = []
     for i, (x, y) in enumerate(ends):
         bottom += arc_pts(x + 1.0, y - 0.9, 1.0, 180, 360, 4)
