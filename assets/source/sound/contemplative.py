@@ -229,14 +229,14 @@ def render(seed=84, stems=None):
 
     # ---- mix
     f_keys = keys.buf * s.tremolo(n, clock, 0.5, 0.22)
-    f_keys = s.spectral(f_keys, s.chain(s.lowpass(5200, 1), s.highpass(110, 1)))
+    f_keys = s.spectral(f_keys, s.chain(s.lowpass(7000, 1), s.highpass(160, 1)))
     f_lead = s.spectral(lead.buf, s.chain(s.lowpass(7000, 1), s.highpass(200, 1)))
     f_lead = f_lead + 0.28 * s.echo_circular(f_lead, int(0.75 * clock.beat_samples),
                                              int(1.5 * clock.beat_samples), 0.3, 2500.0)
     f_vib = s.spectral(vib.buf, s.lowpass(6000, 1))
     f_bass = s.spectral(bass.buf, s.lowpass(2500, 1))
     f_kit = s.spectral(kit.buf, s.lowpass(9000, 1))
-    f_hats = s.spectral(hats.buf, s.lowpass(10000, 1))
+    f_hats = s.spectral(hats.buf, s.lowpass(13000, 1))
 
     if stems is not None:
         stems.update(keys=0.30 * f_keys, bass=0.38 * f_bass, lead=0.37 * f_lead,
@@ -247,5 +247,5 @@ def render(seed=84, stems=None):
     room = s.convolve_circular(send, s.reverb_ir(rng, 2.4, 1.9, 0.022, 4000.0))
     dust = s.crackle(rng, n, rate_hz=6.0, level=0.05)
     mix = dry + 0.55 * room + np.vstack([dust, np.roll(dust, 9000)])
-    mix = s.spectral(mix, s.chain(s.lowpass(11000, 1), s.peak(250, -1.5, 1.2)))
+    mix = s.spectral(mix, s.chain(s.lowpass(14000, 1), s.peak(250, -1.5, 1.2), s.peak(3000, 3.5, 2.0)))
     return s.saturate(mix / np.max(np.abs(mix)) * 0.9, 1.1)

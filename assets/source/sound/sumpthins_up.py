@@ -158,7 +158,7 @@ def render(seed=1925, stems=None):
 
     # ---- drums
     kicks = [s.kick(1.0, tight=0.9, click=0.35, rng=rng) for _ in range(3)]
-    snares = [s.snare(rng, tone_hz=200.0, snappy=0.9, decay=0.12) for _ in range(3)]
+    snares = [s.snare(rng, tone_hz=200.0, snappy=0.9, decay=0.1) for _ in range(3)]
     claps = [s.clap(rng) for _ in range(3)]
     closed = [s.hat(rng, decay=0.028, length=0.12, bright=7500.0) for _ in range(4)]
     opened = s.hat(rng, decay=0.2, length=0.5, bright=7000.0)
@@ -233,8 +233,8 @@ def render(seed=1925, stems=None):
         stems.update({k: g[k] * v for k, v in parts.items()})
     dry = sum(g[k] * v for k, v in parts.items())
     send = (0.2 * g["stabs"] * f_stab + 0.35 * g["strings"] * f_str + 0.25 * g["lead"] * f_lead
-            + 0.12 * g["kit"] * f_kit)
+            + 0.07 * g["kit"] * f_kit)
     room = s.convolve_circular(send, s.reverb_ir(rng, 1.6, 1.2, 0.012, 5500.0))
     mix = dry + 0.6 * room
-    mix = s.spectral(mix, s.peak(3000, 1.0, 1.5))
+    mix = s.spectral(mix, s.chain(s.peak(3000, 1.0, 1.5), s.highpass(36, 2), s.lowpass(14000, 1)))
     return s.saturate(mix / np.max(np.abs(mix)) * 0.9, 1.3)
