@@ -64,8 +64,8 @@ HintPlacement hintPlacement(Square square, double side, double screenWidth, doub
     return p;
 }
 
-SetUp setUpNewGame(Game& game) {
-    SetUp result;
+NewGameSetUp setUpNewGame(Game& game) {
+    NewGameSetUp result;
     const Style style = game.styles.current;
     if (style == Style::Red || style == Style::Blue) {
         colorSquares(game);

@@ -21,7 +21,7 @@ struct HintPlacement {
 HintPlacement hintPlacement(Square square, double side, double screenWidth, double nudge = 0);
 
 /// What the set-up leaves for the screens.
-struct SetUp {
+struct NewGameSetUp {
     /// The map must be recoloured and every square's markers redrawn: the player's colour changed,
     /// or the third city's rosters moved everyone.
     bool recolored = false;
@@ -35,7 +35,7 @@ struct SetUp {
 
 /// Runs once a game, when the goal message is closed; marks itself done so a loaded game never
 /// runs it again.
-SetUp setUpNewGame(Game& game);
+NewGameSetUp setUpNewGame(Game& game);
 
 inline constexpr std::string_view placeDealersNote =
     "Select a gray region to place dealers and expand your turf.";
