@@ -15,6 +15,11 @@ std::vector<std::unique_ptr<DisplayObject>>& removed() {
     return list;
 }
 
+std::vector<std::shared_ptr<void>>& kept() {
+    static std::vector<std::shared_ptr<void>> list;
+    return list;
+}
+
 Color withAlpha(Color c, float a) {
     return {c.r, c.g, c.b, c.a * a};
 }
@@ -27,12 +32,19 @@ Rect deviceRect(const Transform& t, const Rect& local) {
 
 }  // namespace
 
+void releaseLater(std::shared_ptr<void> keep) {
+    kept().push_back(std::move(keep));
+}
+
 void freeRemoved() {
     // Freeing may remove more (a group's children), so drain until empty.
-    while (!removed().empty()) {
+    while (!removed().empty() || !kept().empty()) {
         auto batch = std::move(removed());
         removed().clear();
+        auto later = std::move(kept());
+        kept().clear();
         batch.clear();
+        later.clear();
     }
 }
 

@@ -99,6 +99,8 @@ class DisplayObject {
 
 /// Frees removed objects after an event; the engine calls it between events.
 void freeRemoved();
+/// Keeps something alive until the event being handled has been delivered.
+void releaseLater(std::shared_ptr<void> keep);
 
 class Group : public DisplayObject {
   public:

@@ -11,8 +11,10 @@
 #include "game/model/club.h"
 #include "game/model/dice.h"
 #include "game/model/grid.h"
+#include "game/model/rival_state.h"
 #include "game/model/styles.h"
 #include "game/model/tips.h"
+#include "game/model/turn_state.h"
 
 namespace dm {
 
@@ -82,6 +84,9 @@ class Game {
     PerClub<bool> stashFound{};     // a rival stash uncovered this month, for the colouring
     /// The player's stash moves: [1] this month, [k] k - 1 months ago.
     std::array<int, 11> stashMovement{};
+
+    TurnState turnState;  // the end of the month in progress
+    RivalState rivals;    // the rival clubs' planning
 
     /// The player's colour, and its word in the tips.
     Rgb playerColor{0.4f, 0.8f, 0.2f};

@@ -24,7 +24,7 @@ struct Soldier {
     Job job = Job::Idle;
     Square square;       // (0, 0) while off the map
     int recovery = 0;    // months left
-    int prisontime = 0;  // months left
+    double prisontime = 0;  // months left; a sentence may be cut to a fraction
     double heat = 0;
     Weapon weapon = Weapon::Knife;
     int armor = 0;  // 1 while he wears body armour

@@ -1,0 +1,79 @@
+#include "game/frame/save_files.h"
+
+#include <chrono>
+
+#include "engine/storage.h"
+
+namespace dm::save {
+namespace {
+
+std::optional<nlohmann::json> readObject(const std::filesystem::path& file, bool* damaged) {
+    if (damaged) *damaged = false;
+    const auto text = eng::readWhole(file);
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        if (damaged) *damaged = true;
+        return std::nullopt;
+    }
+    return j;
+}
+
+}  // namespace
+
+void SaveFiles::recover() {
+    bool damaged = false;
+    const auto pending = readObject(folder_ / pendingName, &damaged);
+    std::error_code ec;
+    if (pending && pending->contains("settings") && pending->contains("store")) {
+        if (eng::writeWhole(folder_ / storeName, (*pending)["store"].dump()) &&
+            eng::writeWhole(folder_ / settingsName, (*pending)["settings"].dump(1)))
+            std::filesystem::remove(folder_ / pendingName, ec);
+        return;
+    }
+    // A pending file that is not whole was never committed: the old save stands.
+    std::filesystem::remove(folder_ / pendingName, ec);
+}
+
+std::optional<nlohmann::json> SaveFiles::loadSettings(bool* damaged) {
+    return readObject(folder_ / settingsName, damaged);
+}
+
+std::optional<nlohmann::json> SaveFiles::loadStore(bool* damaged) {
+    return readObject(folder_ / storeName, damaged);
+}
+
+bool SaveFiles::save(const Json& settings, const Json& store) {
+    const Json pending{{"settings", settings}, {"store", store}};
+    if (!eng::writeWhole(folder_ / pendingName, pending.dump())) return false;
+    // From here the new save exists whole; replacing the two files may be cut short and resumed.
+    const bool ok = eng::writeWhole(folder_ / storeName, store.dump()) &&
+                    eng::writeWhole(folder_ / settingsName, settings.dump(1));
+    std::error_code ec;
+    if (ok) std::filesystem::remove(folder_ / pendingName, ec);
+    return ok;
+}
+
+bool SaveFiles::saveSettings(const Json& settings) {
+    recover();
+    return eng::writeWhole(folder_ / settingsName, settings.dump(1));
+}
+
+std::filesystem::path SaveFiles::keepDamaged() {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string suffix = ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::path kept;
+    for (const char* name : {settingsName, storeName}) {
+        const auto from = folder_ / name;
+        if (!std::filesystem::exists(from, ec)) continue;
+        const auto to = folder_ / (std::string(name) + suffix);
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+        if (std::string(name) == settingsName) kept = to;
+    }
+    return kept;
+}
+
+}  // namespace dm::save

@@ -1,0 +1,34 @@
+// The saved game's two files: the settings table and the key-value store's eight keys, written
+// from a game and read back into one. Reading checks everything before it changes anything.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/model/game.h"
+
+namespace dm::save {
+
+using Json = nlohmann::json;
+
+/// The settings keys that a save sets, over the table as loaded (which keeps city and highScore).
+void writeSettings(const Game& game, Json& settings);
+/// The eight keys of the store, in the order they are written.
+Json writeStore(const Game& game);
+
+/// The keepsakes (crowns, packs, unlocks, rewards, sound) from a settings table that holds "crowns".
+/// Reads every key it can; a key of the wrong type keeps its default.
+void readKeepsakes(const Json& settings, Game& game);
+
+/// Why a saved game could not be read, for the alert; empty when it was read.
+struct LoadError {
+    std::string what;
+};
+
+/// Restores a saved game into a game that has its city and grid: every key is checked first, and
+/// on any fault the game is left as it was and the fault returned.
+std::optional<LoadError> restore(const Json& settings, const Json& store, Game& game);
+
+}  // namespace dm::save
