@@ -17,10 +17,17 @@ int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+void complain(const char* kind, const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path))
+        std::fprintf(stderr, "Missing %s: %s\n", kind, path.string().c_str());
+    else
+        std::fprintf(stderr, "Unreadable %s %s: %s\n", kind, path.string().c_str(), Mix_GetError());
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assets) : assets_(std::move(assets)) {
-    std::fill(std::begin(volumes_), std::end(volumes_), 1.f);
+    volumes_.fill(1.f);
     Mix_AllocateChannels(mixerChannels);
     Mix_ReserveChannels(reservedChannels);
     for (int c = 0; c < mixerChannels; ++c) applyVolume(c);
@@ -45,7 +52,7 @@ Audio::Sound SdlAudio::loadSound(const std::string& file) {
     const std::filesystem::path path = resolve(file);
     Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
     if (!chunk) {
-        std::fprintf(stderr, "Missing sound %s: %s\n", path.string().c_str(), Mix_GetError());
+        complain("sound", path);
         return 0;
     }
     chunks_[++last_] = chunk;
@@ -56,7 +63,7 @@ Audio::Sound SdlAudio::loadStream(const std::string& file) {
     const std::filesystem::path path = resolve(file);
     Mix_Music* music = Mix_LoadMUS(path.string().c_str());
     if (!music) {
-        std::fprintf(stderr, "Missing music %s: %s\n", path.string().c_str(), Mix_GetError());
+        complain("music", path);
         return 0;
     }
     music_[++last_] = music;
@@ -78,7 +85,7 @@ int SdlAudio::play(Sound sound, int channel, int loops) {
 }
 
 void SdlAudio::applyVolume(int channel) {
-    const int v = mixerVolume(volumes_[channel] * master_);
+    const int v = mixerVolume(volumes_[static_cast<std::size_t>(channel)] * master_);
     Mix_Volume(channel, v);
     if (channel == musicChannel) Mix_VolumeMusic(v);
 }
@@ -87,7 +94,7 @@ void SdlAudio::setVolume(int channel, float volume) {
     if (channel < 0 || channel >= mixerChannels) return;
     for (int c = 0; c < mixerChannels; ++c) {
         if (channel != 0 && c != channel) continue;
-        volumes_[c] = std::clamp(volume, 0.f, 1.f);
+        volumes_[static_cast<std::size_t>(c)] = std::clamp(volume, 0.f, 1.f);
         applyVolume(c);
     }
 }

@@ -1,6 +1,7 @@
 // Sound through SDL_mixer: effects on free mixer channels, music streamed on the reserved channel 1.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,7 +46,7 @@ class SdlAudio : public Audio {
     std::map<Sound, _Mix_Music*> music_;
     Sound last_ = 0;
     float master_ = 1;
-    float volumes_[mixerChannels];
+    std::array<float, mixerChannels> volumes_;
 };
 
 /// Opens the default sound device; with none, says so in one line and plays nothing.

@@ -36,16 +36,21 @@ const std::vector<FaceSpec>& fontTable() {
 }
 
 std::optional<InstalledFace> findFace(const FaceSpec& spec) {
-    if (!FcInit()) return std::nullopt;
+    // A configuration of our own, freed after the look-up, leaves nothing of fontconfig's behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
     FcPattern* wanted = FcPatternCreate();
     FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
     FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(spec.style.c_str()));
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* match = FcFontMatch(config, wanted, &result);
     FcPatternDestroy(wanted);
-    if (!match) return std::nullopt;
+    if (!match) {
+        FcConfigDestroy(config);
+        return std::nullopt;
+    }
 
     // fontconfig always offers its closest face; only the face itself will do.
     std::optional<InstalledFace> found;
@@ -57,6 +62,7 @@ std::optional<InstalledFace> findFace(const FaceSpec& spec) {
         found = InstalledFace{spec, reinterpret_cast<const char*>(file), index};
     }
     FcPatternDestroy(match);
+    FcConfigDestroy(config);
     return found;
 }
 

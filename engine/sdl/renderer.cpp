@@ -176,7 +176,10 @@ struct SdlRenderer::Impl {
         SurfacePtr surface(IMG_Load(path.string().c_str()));
         if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(sdl, surface.get()));
         if (!entry.texture) {
-            std::fprintf(stderr, "Missing image %s: %s\n", path.string().c_str(), SDL_GetError());
+            if (!fs::exists(path))
+                std::fprintf(stderr, "Missing image: %s\n", path.string().c_str());
+            else
+                std::fprintf(stderr, "Unreadable image %s: %s\n", path.string().c_str(), SDL_GetError());
             return entry;
         }
         entry.width = surface->w;
