@@ -26,7 +26,7 @@ void wireScreens(MapScene& scene) {
     };
 
     h.setUpNewGame = [&game, &stage] {
-        const SetUp done = setUpNewGame(game);
+        const NewGameSetUp done = setUpNewGame(game);
         if (done.recolored || done.rostersApplied) {
             stage.hooks.colorSquares(false);
             for (const Region& r : game.grid.regions()) stage.hooks.refreshMarkers(r.square);
