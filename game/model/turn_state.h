@@ -50,7 +50,9 @@ struct TurnState {
         height = h;
         squares.assign(static_cast<std::size_t>(w * h), {});
     }
-    SquareChallenge& at(Square s) { return squares.at(static_cast<std::size_t>((s.x - 1) * height + s.y - 1)); }
+    SquareChallenge& at(Square s) {
+        return squares.at(static_cast<std::size_t>((s.x - 1) * height + s.y - 1));
+    }
     const SquareChallenge& at(Square s) const {
         return squares.at(static_cast<std::size_t>((s.x - 1) * height + s.y - 1));
     }

@@ -1,0 +1,83 @@
+// The month's trade: every square's dealers earn within its capacity, new turf and missing
+// supervision cut the takings, a quarter pays for the product and most of the rest goes to the
+// crew, whose average pay moves its respect. The rest is profit.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/model/game.h"
+#include "game/model/tips.h"
+#include "game/turn/rules/respect.h"
+
+namespace dm {
+
+/// What a square of capacity 1 to 4 pays per point of hustle up to its cap, and in all above it.
+struct SquarePay {
+    double perHustle;
+    int cap;        // hustle paid in full
+    Money ceiling;  // the square's whole takings once the cap is passed
+};
+inline constexpr std::array<SquarePay, 5> squarePay{{
+    {0, 0, 0},
+    {625, 8, 5000},
+    {625, 16, 10000},
+    {625, 24, 15000},
+    {875, 24, 21000},
+}};
+
+/// Takings are cut to these shares on the club's first and second month in a square.
+inline constexpr std::array<double, 3> newTurfShare{1.0, 0.7, 0.4};
+inline constexpr double unsupervisedShare = 0.9;  // no lieutenant and no captain there
+/// A lone lieutenant of respect below 6 keeps 0.89 plus his respect in hundredths.
+inline constexpr double weakLieutenantBase = 0.89, weakLieutenantLine = 6;
+
+inline constexpr double productShare = 0.25;
+inline constexpr double livnLargePercent = 0.6;  // of the takings after product, paid to the crew
+inline constexpr Money lieutenantSalary = 1000;
+inline constexpr int stashSpotOdds = 3;  // one in three per square the player deals on
+
+/// How a report line is set: the takings in black, the hustle in green, the cuts in red.
+enum class LineTone { Amount, Hustle, Cut };
+struct ReportLine {
+    std::string text;
+    LineTone tone;
+};
+
+/// The player's takings on one square, with the cuts that explain them.
+struct RegionEarnings {
+    Square square;
+    std::string header;  // the region's name and one "$" per point of capacity
+    double amount = 0;   // after the cuts
+    int hustle = 0, rivalHustle = 0;
+    int newTurf = 0;  // before this month's takings lowered it
+    bool supervised = true;
+    std::vector<ReportLine> lines;  // under the header, in order
+};
+
+/// A one-time tip that the page shows as a note.
+struct TipNote {
+    int tip = 0;
+    std::string text;
+};
+
+/// The player's accounts for the Cash Report, the other clubs being settled silently.
+struct Accounts {
+    std::vector<RegionEarnings> regions;  // every square where the player deals, column by column
+    Money earnings = 0, payCrew = 0, productCost = 0, profit = 0;
+    Money avgPay = 0;
+    RespectChange respect;
+    std::string earningsText, payCrewText, productCostText, profitText;
+    std::string paySummary;  // on the grey box at the top of the page
+    std::vector<TipNote> tips;
+    /// The region whose first new-turf line the new-turf tip points at.
+    std::optional<std::size_t> newTurfRegion;
+};
+
+/// Pays every club for the month, settles its crew's respect and cash, and rolls whether the
+/// player's dealers uncover a rival stash.
+Accounts settleMonth(Game& game);
+
+}  // namespace dm
