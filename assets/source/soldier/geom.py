@@ -241,10 +241,10 @@ NECK_HOLE = COLLAR + " L25.5,-1 L13.5,-1 Z"
 
 # arms: shoulder, elbow, wrist centres and radii
 NEAR = dict(sh=(7.2, 9.6), shr=4.5, el=(14.8, 23.2), elr=3.2, wr=(26.4, 28.6), wrr=2.35)
-FAR = dict(sh=(28.4, 8.6), shr=4.2, el=(37.6, 19.2), elr=3.0, wr=(46.0, 24.6), wrr=2.25)
+FAR = dict(sh=(28.4, 8.6), shr=4.2, el=(37.2, 19.2), elr=3.0, wr=(44.9, 24.6), wrr=2.25)
 # fists: near (rear) hand holds the grip, far (front) hand holds the fore-end or the pistol
 FIST_N = (29.6, 29.6)
-FIST_F = (49.2, 25.4)
+FIST_F = (48.0, 25.4)   # keep its outline inside the arms image (x < 52)
 
 
 def fist_path(c, w=5.8, h=5.2):

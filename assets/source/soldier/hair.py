@@ -346,7 +346,7 @@ def hair_vato():
     # braid down the back
     segs = []
     for k in range(6):
-        y = -6 + k * 3.1
+        y = -6 + k * 2.8
         segs.append(ellipse(10.4 - k * 0.15, y, 1.6, 1.9))
     s.piece(segs, H_BASE, shade=["M0,-20 L10,-20 L10,16 L0,16 Z"], shade_col=H_SH, sw=0.6)
     s.piece(rrect(8.8, 12.2, 2.8, 1.4, 0.5), "#8e2626", sw=0.45)

@@ -7,12 +7,15 @@ units (body top-left = 0, 0), is written in MUZZLES below and in README.md.
 
 from geom import *
 
-MUZZLES = {"b": (62.2, 21.3), "c": (81.0, 24.6), "d": (85.6, 24.4), "d2": (69.0, 24.8)}
+MUZZLES = {"b": (61.0, 21.3), "c": (81.0, 24.6), "d": (85.6, 24.4), "d2": (69.0, 24.8)}
 FLASH_BOX = (0, 0, 20, 16)   # drawn with its left middle (0, 8) at the muzzle
 
 
-def holes(near_forearm=True):
-    h = [rrect(FIST_N[0] - 3.9, FIST_N[1] - 3.6, 7.8, 7.2, 2.6), rrect(FIST_F[0] - 3.7, FIST_F[1] - 3.4, 7.4, 6.8, 2.5)]
+def holes(near_forearm=True, dx=0.0):
+    """Where the fists (and the near forearm) cover the weapon; dx shifts them
+    for a weapon drawn shifted the other way."""
+    h = [rrect(FIST_N[0] - 3.5 + dx, FIST_N[1] - 3.2, 7.0, 6.4, 2.4),
+         rrect(FIST_F[0] - 3.3 + dx, FIST_F[1] - 3.0, 6.6, 6.0, 2.3)]
     if near_forearm:
         h.append(fore(NEAR, 1.2))
     return h
@@ -20,7 +23,8 @@ def holes(near_forearm=True):
 
 def knife():
     s = Svg(WEAPON_BOX)
-    m = s.mask_out(holes(False))
+    s.add('<g transform="translate(-1.2,0)">')
+    m = s.mask_out(holes(False, 1.2))
     s.add('<g mask="url(#%s)">' % m)
     # handle through the front fist, pommel showing behind it
     s.piece("M44.2,24.4 L53,24 L53.2,27 L44.4,27.4 C43.4,27.2 43.4,24.6 44.2,24.4 Z", BLACK,
@@ -32,12 +36,14 @@ def knife():
     s.piece("M53.8,23.8 L62,22.2 C63.6,22 64.8,22.2 65.6,22.8 C64.2,24.4 62,25.6 59.6,26.2 L53.8,26.8 Z", "#d9dde2",
             shade=["M53,25.2 L66,23.6 L66,28 L53,28 Z"], shade_col="#9aa2ab",
             details=[stroke_el("M54.6,25 L62.4,23.6", "#f4f6f8", 0.45)], sw=0.8)
+    s.add('</g>')
     return s
 
 
 def pistol():
     s = Svg(WEAPON_BOX)
-    m = s.mask_out(holes(False))
+    s.add('<g transform="translate(-1.2,0)">')
+    m = s.mask_out(holes(False, 1.2))
     s.add('<g mask="url(#%s)">' % m)
     # grip through the fist, angled back
     s.piece("M46.4,22.6 L51.2,22.6 L50.2,30.8 L45.2,30.6 Z", BLACK_SH, details=[stroke_el("M46,29.6 L49.8,29.7", BLACK_HI, 0.5)])
@@ -53,6 +59,7 @@ def pistol():
             details=[stroke_el("M46.6,20.8 L60.6,20.8", BLACK_HI, 0.5),
                      stroke_el("M47,21.6 L47,23 M48,21.6 L48,23 M49,21.6 L49,23", BLACK_HI, 0.4)])
     s.path(rrect(60.4, 19, 1.0, 1.0, 0.3), BLACK, INK, 0.4)
+    s.add('</g>')
     return s
 
 
@@ -115,7 +122,7 @@ def heavy():
     s.piece("M35,20.6 C35,17.2 36.6,16.4 39,16.4 L44,16.4 C46.4,16.4 47.4,17.6 47.4,20.6 L45.6,20.6 "
             "C45.6,18.8 45,18.2 44,18.2 L39,18.2 C37.4,18.2 36.8,18.8 36.8,20.6 Z", BLACK, sw=0.7)
     # front grip under the shroud
-    s.piece("M47.4,26.6 L51.4,26.6 L51.2,31.6 L47.6,31.6 Z", BLACK_SH)
+    s.piece("M46.2,26.6 L50.2,26.6 L50,31.6 L46.4,31.6 Z", BLACK_SH)
     s.add("</g>")
     # perforated barrel shroud, bipod folded under, barrel and flash hider
     s.piece("M50.4,21.2 L74.6,21.8 L74.6,27.0 L50.4,27.6 Z", STEEL_SH,
@@ -150,9 +157,9 @@ def tommy():
                      stroke_el(ellipse(38.4, 31.6, 4.0, 4.0), STEEL, 0.45)])
     s.add('<g mask="url(#%s)">' % m)
     # front vertical grip, held by the front fist
-    s.piece("M47.2,26.2 L51.4,26.2 C51.6,28 51.8,30 51.4,31.4 L47.6,31.6 C47.2,30 47,28 47.2,26.2 Z", WOOD,
-            shade=["M46,29 L53,29 L53,33 L46,33 Z"], shade_col=WOOD_SH,
-            details=[stroke_el("M47.6,28 L51,28 M47.6,29.4 L51.2,29.4", WOOD_SH, 0.4)])
+    s.piece("M46,26.2 L50.2,26.2 C50.4,28 50.6,30 50.2,31.4 L46.4,31.6 C46,30 45.8,28 46,26.2 Z", WOOD,
+            shade=["M45,29 L52,29 L52,33 L45,33 Z"], shade_col=WOOD_SH,
+            details=[stroke_el("M46.4,28 L49.8,28 M46.4,29.4 L50,29.4", WOOD_SH, 0.4)])
     s.add("</g>")
     # finned barrel and compensator
     s.piece("M47.4,23.8 L64.4,23.8 L64.4,25.8 L47.4,25.8 Z", STEEL, sw=0.8)
