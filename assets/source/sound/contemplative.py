@@ -122,7 +122,7 @@ def render(seed=84, stems=None):
         voicing = notes(CHORDS[name][1])
         start = bar_beat(bar, at)
         if section == "intro":
-            hits = [(0.0, beats - 0.1, 0.55)]
+            hits = [(0.0, beats - 0.1, 0.65)]
         elif section == "A":
             hits = [(0.0, beats * 0.6, 0.6), (beats - 1.5, 1.3, 0.45)]
         elif section == "A2":

@@ -34,15 +34,15 @@ def render(seed=1985):
     x = dry.copy()
     # Slap-back from the walls on either side: later, darker, quieter.
     dark = s.spectral(dry, s.lowpass(2200, 1))
-    for delay, gain in ((0.072, 0.28), (0.131, 0.18), (0.205, 0.09)):
+    for delay, gain in ((0.072, 0.22), (0.131, 0.14), (0.205, 0.07)):
         start = int(delay * s.SR)
         x[start:] += gain * dark[: n - start]
     x = x * s.release_tail(n, LENGTH_S * 0.72, 0.05)
-    # Start from silence within a quarter of a millisecond, then hit at once.
-    x[:12] *= np.linspace(0.0, 1.0, 12)
     # Keep it inside the band an MP3 carries, so the encoder does not
-    # overshoot, and set the true (inter-sample) peak 2 dB under full scale.
+    # overshoot; start from silence within a quarter of a millisecond and hit
+    # at once; set the true (inter-sample) peak 3 dB under full scale, leaving
+    # room for shots that overlap.
     x = s.spectral(x, s.lowpass(15000, 4))
     x[:12] *= np.linspace(0.0, 1.0, 12)
-    x = x / s.true_peak(x) * 10 ** (-2.0 / 20.0)
+    x = x / s.true_peak(x) * 10 ** (-3.0 / 20.0)
     return x

@@ -112,8 +112,6 @@ def render(seed=1925, stems=None):
             root = note("A1") if bar < 24 else root
         elif section == "B":
             line = DRIVE[:6] + RIFF[quality(name)][-2:]
-            if name in ("Dm", "Bb"):
-                root += 0 if name == "Bb" else -12
         else:
             line = RIFF[quality(name)]
         for off, step, dur in line:

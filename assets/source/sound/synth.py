@@ -297,8 +297,8 @@ def pluck_bass(freq, dur, vel=0.8, release=0.08):
     cutoff = freq * (2.2 + 7.0 * vel * np.exp(-t / 0.07))
     harm = [(k, 1.0 / k ** 1.1) for k in range(1, 40)]
     sig = additive(np.full(n, freq), harm, cutoff=cutoff, max_hz=6000)
-    sig *= np.exp(-t / 1.4) * ramp_in(n, 0.004)
-    sig = np.tanh(1.6 * sig) / np.tanh(1.6)
+    sig *= (0.55 * np.exp(-t / 0.16) + 0.45 * np.exp(-t / 1.3)) * ramp_in(n, 0.004)
+    sig = np.tanh(1.3 * sig) / np.tanh(1.3)
     return sig * release_tail(n, dur, release) * vel
 
 
