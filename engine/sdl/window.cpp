@@ -109,7 +109,10 @@ class Loop {
             case SDL_QUIT:
                 return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
+                // Moving to a screen of another density changes the pixels without changing the size.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    resize();
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine_.invalidate();
                 return true;
             case SDL_MOUSEBUTTONDOWN:

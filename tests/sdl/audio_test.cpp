@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,7 @@ TEST(SdlAudio, PlaysEffectsOnFreeChannelsAndMusicOnItsOwn) {
     const fs::path folder = pattern;
     writeWav(folder / "tone.wav");
 
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that every machine has
     std::unique_ptr<Audio> audio = openAudio(folder);
     ASSERT_TRUE(audio);
     ASSERT_TRUE(dynamic_cast<SdlAudio*>(audio.get())) << "the dummy device should open";
