@@ -24,7 +24,8 @@ class AdviceRange : public ::testing::TestWithParam<RangeCase> {
         Game game;
         join(game, playerClub, "Boss", Rank::Captain);
         join(game, playerClub, "Advisor", Rank::Lieutenant).respect = 7;
-        Soldier& weak = join(game, playerClub, "Weak", Rank::Lieutenant, c.weakestInCourt ? Job::Court : Job::Idle);
+        Soldier& weak =
+            join(game, playerClub, "Weak", Rank::Lieutenant, c.weakestInCourt ? Job::Court : Job::Idle);
         weak.respect = c.weakestRespect;
         game.totals.trials = c.trials;
         game.dice.script(c.weakestInCourt ? std::vector<int>{roll} : std::vector<int>{roll, roll});
@@ -43,10 +44,11 @@ TEST_P(AdviceRange, DrawsEvenlyFromTheMonthsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Advice, AdviceRange,
-                         ::testing::Values(RangeCase{6, false, false, 4, 18}, RangeCase{4, false, false, 1, 6},
-                                           RangeCase{4.25, false, false, 4, 18}, RangeCase{6, true, false, 4, 20},
-                                           RangeCase{4, true, false, 1, 20}, RangeCase{6, true, true, 4, 24},
-                                           RangeCase{3, true, true, 1, 24}));
+                         ::testing::Values(RangeCase{6, false, false, 4, 18},
+                                           RangeCase{4, false, false, 1, 6},
+                                           RangeCase{4.25, false, false, 4, 18},
+                                           RangeCase{6, true, false, 4, 20}, RangeCase{4, true, false, 1, 20},
+                                           RangeCase{6, true, true, 4, 24}, RangeCase{3, true, true, 1, 24}));
 
 TEST(Advice, AwayLieutenantsGetNoneAndAJailedCaptainSilencesEveryone) {
     Game game;

@@ -19,16 +19,17 @@ std::string padding(int n) {
 }
 
 /// The quoted speech of a topic with what it names, without its padding.
-std::string said(Topic topic, Voice voice, std::string name = "", std::string club = "", std::string region = "",
-                 int count = 0) {
+std::string said(Topic topic, Voice voice, std::string name = "", std::string club = "",
+                 std::string region = "", int count = 0) {
     return "\"" +
-           fmt::format(fmt::runtime(speech(topic).line(voice)), fmt::arg("name", name), fmt::arg("club", club),
-                       fmt::arg("region", region), fmt::arg("count", count), fmt::arg("face", "")) +
+           fmt::format(fmt::runtime(speech(topic).line(voice)), fmt::arg("name", name),
+                       fmt::arg("club", club), fmt::arg("region", region), fmt::arg("count", count),
+                       fmt::arg("face", "")) +
            "\"";
 }
 
-std::string spoken(Topic topic, Voice voice, std::string name = "", std::string club = "", std::string region = "",
-                   int count = 0) {
+std::string spoken(Topic topic, Voice voice, std::string name = "", std::string club = "",
+                   std::string region = "", int count = 0) {
     return said(topic, voice, name, club, region, count) + padding(speech(topic).paddingIn(voice));
 }
 
@@ -158,8 +159,9 @@ TEST_F(Reports, TheStashAndTheMoodGoByTheirBands) {
         int months;
         Topic topic;
     };
-    for (const Band& b : {Band{1, Topic::StashSafe}, Band{5, Topic::StashSafe}, Band{6, Topic::StashMoveSoon},
-                          Band{7, Topic::StashMoveSoon}, Band{8, Topic::StashKnown}, Band{10, Topic::StashKnown}}) {
+    for (const Band& b :
+         {Band{1, Topic::StashSafe}, Band{5, Topic::StashSafe}, Band{6, Topic::StashMoveSoon},
+          Band{7, Topic::StashMoveSoon}, Band{8, Topic::StashKnown}, Band{10, Topic::StashKnown}}) {
         game.stashMovement.fill(0);
         if (b.months < 10) game.stashMovement[static_cast<std::size_t>(b.months) + 1] = 1;
         for (City city : {City::Baltimore, City::Albuquerque, City::Chicago}) {
@@ -172,8 +174,8 @@ TEST_F(Reports, TheStashAndTheMoodGoByTheirBands) {
         double respect;
         Topic topic;
     };
-    for (const Mood& m : {Mood{7.5, Topic::CrewContent}, Mood{7, Topic::CrewMixed}, Mood{5.5, Topic::CrewMixed},
-                          Mood{5, Topic::CrewRestless}}) {
+    for (const Mood& m : {Mood{7.5, Topic::CrewContent}, Mood{7, Topic::CrewMixed},
+                          Mood{5.5, Topic::CrewMixed}, Mood{5, Topic::CrewRestless}}) {
         game.player().soldiers.forEach([&](Soldier& s) { s.respect = m.respect; });
         EXPECT_EQ(report(advice::mood).text, spoken(m.topic, Voice::Street)) << m.respect;
     }
@@ -200,7 +202,8 @@ class RivalReports : public Reports {
     /// Gives club 3's soldiers their planned squares, one a soldier, adding soldiers as needed.
     void plan(std::vector<Square> squares) {
         Roster& r = game.club(3).soldiers;
-        while (r.count() < static_cast<int>(squares.size())) join(game, 3, "Tan " + std::to_string(r.count()));
+        while (r.count() < static_cast<int>(squares.size()))
+            join(game, 3, "Tan " + std::to_string(r.count()));
         for (int i = 1; i <= r.count(); ++i) r.plan(i).square = squares[static_cast<std::size_t>(i - 1)];
     }
 };
@@ -260,8 +263,9 @@ TEST_F(RivalReports, ABribeGoesToTheLeastLoyalFreeSoldier) {
         double respect;
         Topic topic;
     };
-    for (const Case& c : {Case{2, Topic::BribeReady}, Case{2.5, Topic::BribeUnhappy}, Case{4, Topic::BribeUnhappy},
-                          Case{6, Topic::BribeTempted}, Case{8, Topic::BribeTempted}}) {
+    for (const Case& c :
+         {Case{2, Topic::BribeReady}, Case{2.5, Topic::BribeUnhappy}, Case{4, Topic::BribeUnhappy},
+          Case{6, Topic::BribeTempted}, Case{8, Topic::BribeTempted}}) {
         target.respect = c.respect;
         const LieutenantReport r = report(advice::rivalBribe);
         EXPECT_EQ(r.text, spoken(c.topic, Voice::Street, "Target", "Tan Crew")) << c.respect;
