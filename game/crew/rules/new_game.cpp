@@ -84,6 +84,7 @@ void startNewGame(Game& game) {
         club.cash = startingCash;
         club.small = 1;
         club.large = club.heavy = club.armor = 0;
+        club.lostStash = club.stashShown = false;  // the player's icon shows from turn 3
         for (int n = 1; n <= startingGangSize; ++n) {
             const Starter& starter = starters[static_cast<std::size_t>(n)];
             if (n == 1) {

@@ -55,7 +55,7 @@ const std::array<std::vector<std::string_view>, 5> names{{
         "Herbie Lindqvist",
         "Ribbons Costigan",
         "Abe Feldmark",
-        "Tulips Breslin",
+        "Tuxedo Breslin",
         "Gus Ostrowski",
         "Sunday Flanagan",
         "Max Eisendorf",
@@ -65,7 +65,7 @@ const std::array<std::vector<std::string_view>, 5> names{{
     },
     {
         "",
-        "Big Bill Haverty",
+        "Long Bill Haverty",
         "Joe Kasprzak",
         "Danny Foyle",
         "Shovel Rourke",
