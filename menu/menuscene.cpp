@@ -88,7 +88,16 @@ void MenuScene::willShow() {
     eng::engine().services().hideStatusBar();
     save::SaveFiles files(eng::engine().services().documents());
     files.recover();
-    loaded_ = files.loadSettings();
+    bool damaged = false;
+    loaded_ = files.loadSettings(&damaged);
+    if (damaged) {
+        files.keepDamaged();
+        eng::engine().services().alert(
+            "Settings Damaged",
+            "The saved settings could not be read. They have been kept aside, and a new "
+            "game can be started.",
+            {"OK"});
+    }
     const bool unlocked = loaded_ && isTrue(*loaded_, "chicago");
     chi_->visible = chiText_->visible = unlocked;
     unlockChi_->visible = unlockChiText_->visible = !unlocked;

@@ -268,7 +268,8 @@ void MapScene::didShow() {
     if (settings_.contains("crowns")) save::readKeepsakes(settings_, *game_);
     const bool saved =
         settings_.contains("data") && settings_["data"].is_boolean() && settings_["data"].get<bool>();
-    if (!saved || !restoreGame()) startNewGame();
+    if (saved && !restoreGame()) return;
+    if (!saved) startNewGame();
     stage_->showDate();
     refreshAll();
     if (stage_->hooks.planRivals) stage_->hooks.planRivals();
@@ -285,20 +286,18 @@ bool MapScene::restoreGame() {
     else
         error = save::restore(settings_, *store, *game_);
     if (error) {
-        // Nothing of it was loaded: keep the files aside, keep what outlives a game, start afresh.
+        // Nothing of it was loaded: keep the files aside, keep what outlives a game, and go back
+        // to the menu, which then offers a new game.
         files_->keepDamaged();
-        const City city = game_->city;
-        const Keepsakes keep = game_->keep;
-        const auto bought = game_->styles.bought;
-        *game_ = Game(city, gameSeed());
-        game_->keep = keep;
-        game_->styles.bought = bought;
         settings_["data"] = false;
         files_->saveSettings(settings_);
         eng::engine().services().alert("Saved Game Damaged",
                                        "The saved game could not be read (" + error->what +
-                                           "). It has been kept aside, and a new game begins.",
-                                       {"OK"});
+                                           "). It has been kept aside; start a new game from the menu.",
+                                       {"OK"}, [](int) {
+                                           eng::engine().scenes().remove("mapscene");
+                                           eng::engine().scenes().go("menuscene", 100);
+                                       });
         return false;
     }
     if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();

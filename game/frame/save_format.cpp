@@ -22,8 +22,7 @@ const Json& need(const Json& table, const char* key) {
 }
 
 const Json& array(const Json& j, const std::string& what, std::size_t atLeast = 0) {
-    if (!j.is_array() || j.size() < atLeast)
-        throw Fault{what + " is not a list of " + std::to_string(atLeast)};
+    if (!j.is_array() || j.size() < atLeast) throw Fault{what + " are unreadable"};
     return j;
 }
 
