@@ -345,7 +345,8 @@ def near_far_long(grow, wrist_t=0.86):
     out = []
     for arm in (FAR, NEAR):
         end = lerp(arm["el"], arm["wr"], wrist_t)
-        out.append((arm, [upper(arm, grow), capsule(arm["el"], arm["elr"] + grow, end, arm["wrr"] + grow * 0.9)], end))
+        shoulder = capsule(arm["sh"], arm["shr"] + min(grow, 0.35), arm["el"], arm["elr"] + grow)
+        out.append((arm, [shoulder, capsule(arm["el"], arm["elr"] + grow, end, arm["wrr"] + grow * 0.9)], end))
     return out
 
 
@@ -427,7 +428,7 @@ def sleeve_short():
         far = arm is FAR
         end = lerp(arm["sh"], arm["el"], 0.5)
         r = arm["shr"] * 0.5 + arm["elr"] * 0.5 + 0.9
-        shape = capsule(arm["sh"], arm["shr"] + 0.7, end, r - 0.3)
+        shape = capsule(arm["sh"], arm["shr"] + 0.35, end, r - 0.3)
         s.piece(shape, T_BASE, shade=["M20,10 C26,12 30,14 40,20 L40,30 L20,30 Z"] if far else
                 ["M-2,9 C1,12 4,15 8,18 L14,22 L-2,22 Z"], shade_col=T_SH,
                 hi=["M27,4 C31,4 34,8 36,12 C33,10 30,8 27,4 Z"] if far else ["M5,4.6 C9,4.8 11,7 12,10 C10,8.6 8,7 5,4.6 Z"],

@@ -214,7 +214,7 @@ FACETAT_BOX = (6, -19, 26, 24)
 WEAPON_BOX = (6, 12, 80, 42)
 
 # cranium, roughly a circle
-SKULL = (19.6, -9.3, 10.4)
+SKULL = (19.6, -9.0, 9.9)
 
 
 def skull_pt(angle, extra=0.0):
@@ -240,8 +240,8 @@ COLLAR = "M13.5,0.6 C15.2,5 23.8,5 25.5,0.6"
 NECK_HOLE = COLLAR + " L25.5,-1 L13.5,-1 Z"
 
 # arms: shoulder, elbow, wrist centres and radii
-NEAR = dict(sh=(7.2, 9.6), shr=4.5, el=(14.8, 23.2), elr=3.2, wr=(26.4, 28.6), wrr=2.35)
-FAR = dict(sh=(28.4, 8.6), shr=4.2, el=(37.2, 19.2), elr=3.0, wr=(44.9, 24.6), wrr=2.25)
+NEAR = dict(sh=(7.2, 9.8), shr=4.4, el=(14.8, 23.2), elr=3.2, wr=(26.4, 28.6), wrr=2.35)
+FAR = dict(sh=(28.4, 9.2), shr=4.0, el=(37.2, 19.2), elr=3.0, wr=(44.9, 24.6), wrr=2.25)
 # fists: near (rear) hand holds the grip, far (front) hand holds the fore-end or the pistol
 FIST_N = (29.6, 29.6)
 FIST_F = (48.0, 25.4)   # keep its outline inside the arms image (x < 52)

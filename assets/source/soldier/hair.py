@@ -21,10 +21,10 @@ def outer(a0, a1, extra, n=None):
 
 # the hairline in front and round the ear, from the forehead to the nape
 HAIRLINE_SHORT = [(27.0, -15.8), (24.8, -15.0), (22.8, -12.8), (21.8, -10.0), (21.2, -6.6), (19.8, -6.4),
-                  (19.2, -9.8), (17.6, -11.0), (15.2, -11.2), (13.0, -10.2), (12.2, -7.0), (11.8, -3.8)]
+                  (19.2, -9.8), (17.6, -11.0), (15.2, -11.2), (13.0, -10.2), (12.2, -7.0), (12.0, -4.6)]
 
 
-def cap(extra, front=40, back=214, line=HAIRLINE_SHORT):
+def cap(extra, front=40, back=208, line=HAIRLINE_SHORT):
     return pts(outer(back, front, extra) + line)
 
 
@@ -39,7 +39,7 @@ def hair_a():
     s = Svg(HAIR_BOX)
     d = cap(lambda a: 1.0 if a < 150 else 0.7)
     hair_piece(s, d, details=[
-        fill_el(pts(outer(214, 150, 0.7) + [(13, -10.4), (12.2, -7), (11.8, -3.8)]), H_SH),
+        fill_el(pts(outer(208, 150, 0.7) + [(13, -10.4), (12.2, -7), (11.8, -3.8)]), H_SH),
         stroke_el("M14,-15 C17,-17 21,-18 25,-17.4", H_SH, 0.45),
         stroke_el("M13,-12.6 C16,-14.6 20,-15.4 23.6,-15", H_SH, 0.45),
     ])
@@ -52,7 +52,7 @@ def hair_b():
 
     def ex(a):
         return 1.2 + 2.0 * max(0.0, math.sin(math.radians(a))) ** 2 if a < 180 else 1.2
-    d = pts(outer(214, 70, ex) + [(26.4, -22.6), (28.4, -20.4), (28.9, -17.6), (28.4, -15.6), (26.6, -15.2)]
+    d = pts(outer(208, 70, ex) + [(26.2, -22.6), (27.9, -20.6), (28.3, -17.8), (28.0, -15.8), (26.6, -15.2)]
             + HAIRLINE_SHORT[1:])
     hair_piece(s, d, details=[
         stroke_el("M16.4,-23.2 C20,-21.4 24,-21 28.4,-21.4", H_SH, 0.55),
@@ -78,7 +78,7 @@ def hair_c():
     hair_piece(s, d, details=det)
     # two short braids at the nape
     for x in (11.4, 13.4):
-        s.piece(rrect(x, -5.4, 1.6, 3.0, 0.7), H_BASE, sw=0.5)
+        s.piece(rrect(x, -6.6, 1.6, 2.6, 0.7), H_BASE, sw=0.5)
     return s
 
 
@@ -90,8 +90,8 @@ def hair_d():
         base = 3.0 + 1.4 * max(0.0, math.sin(math.radians(a)))
         front = min(1.0, max(0.0, (a - 35) / 45.0))
         back = 1.0 - 0.75 * min(1.0, max(0.0, (a - 175) / 33.0))
-        return (base + 0.55 * math.cos(math.radians(a * 9))) * (0.3 + 0.7 * front) * back
-    d = pts(outer(208, 35, ex, 60) + [(27.8, -15.8), (25.4, -14.8), (23.2, -12.4), (22.2, -9.6), (21.6, -6.2),
+        return (base + 0.55 * math.cos(math.radians(a * 9))) * (0.1 + 0.9 * front) * back
+    d = pts(outer(208, 40, ex, 60) + [(27.6, -15.8), (25.4, -14.8), (23.2, -12.4), (22.2, -9.6), (21.6, -6.2),
                                       (19.9, -6.0), (19.2, -9.8), (17.6, -11.0), (15.2, -11.2), (13.0, -10.2),
                                       (12.2, -7.0), (11.6, -4.6)])
     det = []
@@ -106,7 +106,7 @@ def hair_e():
     """Locs, swept back off the face and hanging down behind."""
     s = Svg(HAIR_BOX)
     # the hanging locs: one mass with rounded ends, strands marked on it
-    ends = [(6.4, -4.8), (8.4, -4.0), (10.4, -4.4), (12.4, -4.1), (14.0, -5.6)]
+    ends = [(6.4, -5.6), (8.4, -4.8), (10.4, -5.2), (12.4, -4.9), (14.0, -6.2)]
     hang = [(15.0, -12.0), (12.6, -17.6), (8.6, -16.6), (6.2, -12.0)]
     bottom = []
     for i, (x, y) in enumerate(ends):
@@ -116,8 +116,8 @@ def hair_e():
             details=[stroke_el("M%s,-13 L%s,%s" % (f(x + 2.0), f(x + 2.0), f(y - 1.2)), H_DEEP, 0.4) for (x, y) in ends[:-1]])
 
     def ex(a):
-        return 1.4 + 1.6 * max(0.0, math.sin(math.radians(a))) ** 1.5
-    d = pts(outer(205, 40, ex) + HAIRLINE_SHORT[:-1] + [(12.0, -6.0)])
+        return 0.6 + 2.4 * max(0.0, math.sin(math.radians(a))) ** 1.5
+    d = pts(outer(205, 50, ex) + HAIRLINE_SHORT[:-1] + [(12.0, -6.0)])
     det = [stroke_el("M%s,%s C%s,%s %s,%s %s,%s" % (f(x), f(-22.4 + abs(x - 20) * 0.3), f(x - 2.4), f(-20.4), f(x - 3.6), f(-16.4),
                                                     f(x - 4.4), f(-11.8)), H_DEEP, 0.45) for x in (16, 19.4, 22.8, 26.2)]
     hair_piece(s, d, details=det)
@@ -127,10 +127,10 @@ def hair_e():
 def hair_f():
     """A high-top: tall and flat on top, faded short at the back and sides."""
     s = Svg(HAIR_BOX)
-    top = [(11.2, -15.6), (11.0, -22.6), (11.6, -24.8), (13.4, -25.8), (16.4, -26.0), (19.4, -25.6), (22.4, -26.0),
-           (25.4, -25.8), (27.4, -25.0), (28.4, -23.0), (28.8, -16.0), (27.0, -15.4), (24.8, -15.4), (19.0, -17.2),
+    top = [(11.2, -15.6), (11.0, -22.4), (11.6, -24.4), (13.4, -25.4), (16.4, -25.7), (19.4, -25.3), (22.4, -25.7),
+           (25.4, -25.5), (27.4, -24.7), (28.2, -22.8), (28.5, -16.0), (27.0, -15.4), (24.8, -15.4), (19.0, -17.2),
            (14.4, -17.0)]
-    sides = pts(outer(214, 44, 0.5) + HAIRLINE_SHORT)
+    sides = pts(outer(208, 44, 0.5) + HAIRLINE_SHORT)
     top_d = pts(top)
     # the outline runs round the tall part only; lower down the hair fades into the scalp
     cid = s.clip(["M0,-30 L32,-30 L32,-16.6 L0,-16.6 Z"])
@@ -169,7 +169,7 @@ def bandana():
             + [stroke_el("M27.8,-13.4 C22,-12.2 16,-12 11.6,-9", T_DEEP, 0.6)])
     # knot and tails at the back
     s.piece([ellipse(9.8, -9.6, 2.0, 1.7),
-             "M9,-9 C7,-8 5.4,-6.6 4.8,-4 L7.4,-4.4 C8,-6 9,-7.4 10.4,-8 Z",
+             "M9,-9 C7.4,-8 6.2,-6.6 5.8,-4.6 L8.2,-4.8 C8.6,-6.2 9.4,-7.4 10.6,-8 Z",
              "M9.4,-8.6 C9,-6.6 9.4,-5 10.6,-3.6 L12.2,-5 C11.2,-6 10.8,-7.2 10.8,-8.6 Z"],
             T_BASE, shade=["M0,-10 L20,-10 L20,0 L0,0 Z"], shade_col=T_SH, sw=0.8)
     return s
@@ -178,14 +178,14 @@ def bandana():
 def beanie():
     s = Svg(HAIR_BOX)
     col, sh, hi = "#3b3f4a", "#2b2e36", "#4f5462"
-    crown = pts(outer(198, 28, lambda a: 1.2 + 1.4 * max(0.0, math.sin(math.radians(a))) ** 2)
-                + [(29.0, -14.2), (11.2, -11.0)])
+    crown = pts(outer(198, 44, lambda a: 1.2 + 1.4 * max(0.0, math.sin(math.radians(a))) ** 2)
+                + [(28.4, -14.2), (11.2, -11.0)])
     s.piece(crown, col, shade=["M0,-8 L13,-8 C11,-12 11.6,-17 16,-21 L0,-30 Z"], shade_col=sh,
             hi=["M20,-23 C25,-22.6 28.6,-19.6 29.6,-15.6 C27,-18.6 24,-20.4 20,-21.4 Z"], hi_col=hi,
             details=[stroke_el("M%s,-12 C%s,-16 %s,-20 %s,-24" % (f(x), f(x + 0.4), f(x + 0.8), f(x + 1.2)), sh, 0.4)
                      for x in (13, 16, 19, 22, 25)])
     # folded cuff
-    s.piece("M9.6,-13.2 C15,-15.2 23,-15.8 29.8,-14.8 L30,-10.6 C23,-11.6 15,-11 10.2,-8.8 Z", col,
+    s.piece("M9.6,-13.2 C15,-15.2 23,-15.8 28.6,-14.8 L28.8,-10.8 C23,-11.6 15,-11 10.2,-8.8 Z", col,
             shade=["M0,-12 L16,-12 L16,0 L0,0 Z"], shade_col=sh,
             details=[stroke_el("M%s,-15 L%s,-10.6" % (f(x), f(x - 0.2)), sh, 0.45) for x in (12, 14.4, 17, 19.6, 22.2, 24.8, 27.4)])
     s.path(rrect(24.4, -14.6, 3.2, 2.4, 0.4), "#c7c7c7", INK, 0.4)
@@ -209,7 +209,7 @@ def mob():
 def mob2():
     """Marcel waves."""
     s = Svg(HAIR_BOX)
-    d = pts(outer(214, 42, lambda a: 1.4 + 0.6 * max(0.0, math.sin(math.radians(a)))) + HAIRLINE_SHORT)
+    d = pts(outer(208, 42, lambda a: 1.4 + 0.6 * max(0.0, math.sin(math.radians(a)))) + HAIRLINE_SHORT)
     det = [stroke_el("M%s,%s C%s,%s %s,%s %s,%s" % (f(29 - k * 3.4), f(-19.6 + k * 0.6), f(27 - k * 3.4), f(-17), f(30 - k * 3.4),
                                                     f(-14.4), f(28 - k * 3.4), f(-11.6 + k * 0.4)), H_SH, 0.55)
            for k in range(5)]
@@ -222,7 +222,7 @@ def mob3():
     s = Svg(HAIR_BOX)
     line = [(24.4, -18.0), (22.6, -16.4), (21.6, -12.8), (21.2, -6.6), (19.8, -6.4), (19.2, -9.8), (17.6, -11.0),
             (15.2, -11.2), (13.0, -10.2), (12.2, -7.0), (11.8, -3.8)]
-    d = pts(outer(214, 68, 0.6) + line)
+    d = pts(outer(208, 68, 0.6) + line)
     hair_piece(s, d, details=[stroke_el("M13,-16 C15.4,-18 18,-19 21.6,-19.4", H_SH, 0.45)], hi=False)
     return s
 
@@ -238,12 +238,12 @@ def fedora(kind):
     s.piece(pts([(10.6, -14.6), (9.6, -9), (10.6, -4), (12.4, -3.2), (12.6, -7), (13.4, -10), (15.4, -11.4), (17.6, -11.4),
                  (19.4, -10.4), (19.6, -14)]), "#3b2f29", sw=0.7)
     # brim behind the crown
-    brim = ("M2.4,-14.4 C3,-17.2 10,-18.6 19.6,-18.6 C29.4,-18.6 36.4,-17.4 36.2,-14.2 "
-            "C36,-12.2 33.4,-11.6 31,-12.4 C24,-13 14,-13 7.4,-12.2 C4.4,-11.8 2.2,-12.6 2.4,-14.4 Z")
+    brim = ("M2.4,-14.4 C3,-17.2 10,-18.6 19.6,-18.6 C29.4,-18.6 35.6,-17.4 35.4,-14.2 "
+            "C35.2,-12.2 33.0,-11.6 31,-12.4 C24,-13 14,-13 7.4,-12.2 C4.4,-11.8 2.2,-12.6 2.4,-14.4 Z")
     s.piece(brim, col, shade=["M0,-14 L40,-14 L40,-10 L0,-10 Z"], shade_col=sh, sw=0.95)
     # crown with a pinched front
-    crown = ("M8.6,-16.2 C8.4,-20 9,-23.6 11.6,-25.2 C14,-26.4 16.4,-25.2 19.6,-25.8 "
-             "C23,-26.4 26.4,-26 28.2,-24.4 C30,-22.8 30.4,-19.6 30.2,-16.2 C24,-15.2 14.6,-15.2 8.6,-16.2 Z")
+    crown = ("M8.6,-16.2 C8.4,-20 9,-23.6 11.6,-25.0 C14,-25.9 16.4,-24.9 19.6,-25.4 "
+             "C23,-25.9 26.4,-25.6 28.2,-24.2 C30,-22.8 30.4,-19.6 30.2,-16.2 C24,-15.2 14.6,-15.2 8.6,-16.2 Z")
     s.piece(crown, col, shade=["M0,-30 L13,-30 L12,-14 L0,-14 Z"], shade_col=sh,
             hi=["M25,-25.6 C28,-25 29.6,-22 29.8,-18 L28.2,-18 C28,-21.4 27,-24 25,-25.6 Z"], hi_col=hi,
             details=[stroke_el("M14.6,-25.4 C16.8,-23.6 20.2,-23.4 22.6,-25.2", sh, 0.6),
@@ -253,7 +253,7 @@ def fedora(kind):
     if kind == 3:
         s.path("M11,-18.4 L13.4,-18 L13,-15.9 L10.8,-16.1 Z", "#7d2b2b")
     # front of the brim, over the face side
-    s.piece("M20,-15.4 C26,-15.6 31.6,-15.4 35.6,-14.6 C36.6,-13.6 35,-12 31,-12.4 C27,-12.8 23,-13 19.6,-13 Z",
+    s.piece("M20,-15.4 C26,-15.6 31.2,-15.4 34.8,-14.6 C35.6,-13.6 34.4,-12 31,-12.4 C27,-12.8 23,-13 19.6,-13 Z",
             col, shade=["M18,-13.6 L40,-13.6 L40,-10 L18,-10 Z"], shade_col=sh, sw=0.8)
     return s
 
@@ -263,7 +263,7 @@ def shaved(s, col=None):
     """Stubble of a shaved head, inside the head's own outline."""
     cid = s.clip([HEAD])
     s.add('<g clip-path="url(#%s)" opacity="0.9">' % cid)
-    s.path(pts(outer(214, 44, 0.8) + HAIRLINE_SHORT), col or H_SH)
+    s.path(pts(outer(208, 44, 0.8) + HAIRLINE_SHORT), col or H_SH)
     s.add("</g>")
 
 
@@ -314,7 +314,7 @@ def hair_i():
     s = Svg(HAIR_LOW_BOX)
     cid = s.clip([HEAD])
     s.add('<g clip-path="url(#%s)">' % cid)
-    s.piece(pts(outer(214, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5,
+    s.piece(pts(outer(208, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5,
             details=[stroke_el("M14,-15 C17,-17 21,-18 25,-17.4", H_SH, 0.45)])
     s.add("</g>")
     beard(s, full=True)
@@ -325,13 +325,13 @@ def hair_i():
 def hair_h():
     """Long hair falling to the shoulders, and a beard."""
     s = Svg(HAIR_LONG_BOX)
-    long_hair = ("M12.4,-17.4 C9.6,-14 8.2,-8 8.4,-2 C8.6,4 8.2,9 7.6,13.6 L15.6,13.4 "
+    long_hair = ("M12.4,-17.4 C9.8,-14 8.8,-8 8.9,-2 C9.0,4 8.8,8.6 8.4,12.6 L15.6,12.4 "
                  "C15,9 15,4 16.4,-0.4 C17.2,-4 18.4,-8 19.2,-10.4 C17.4,-11.6 15.2,-11.6 13.2,-10.4 Z")
     s.piece(long_hair, H_BASE, shade=["M0,-20 L11.6,-20 C10.6,-10 10.6,0 11.6,14 L0,14 Z"], shade_col=H_SH,
             details=[stroke_el("M11.2,-8 C10.8,-2 10.8,4 10.2,12 M13.4,-6 C13,0 12.8,6 12.8,12.6", H_SH, 0.45)])
     cid = s.clip([HEAD])
     s.add('<g clip-path="url(#%s)">' % cid)
-    s.piece(pts(outer(214, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5,
+    s.piece(pts(outer(208, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5,
             details=[stroke_el("M14,-15 C17,-17 21,-18 25,-17.4", H_SH, 0.45),
                      stroke_el("M19.6,-19.8 C18.6,-16 16.6,-12.6 13.6,-10.8", H_SH, 0.45)])
     s.add("</g>")
@@ -346,13 +346,14 @@ def hair_vato():
     # braid down the back
     segs = []
     for k in range(6):
-        y = -6 + k * 2.8
+        y = -6.4 + k * 2.8
         segs.append(ellipse(10.4 - k * 0.15, y, 1.6, 1.9))
     s.piece(segs, H_BASE, shade=["M0,-20 L10,-20 L10,16 L0,16 Z"], shade_col=H_SH, sw=0.6)
-    s.piece(rrect(8.8, 12.2, 2.8, 1.4, 0.5), "#8e2626", sw=0.45)
+    s.piece(rrect(8.5, 9.4, 2.8, 1.4, 0.5), "#8e2626", sw=0.45)
+    s.piece("M8.8,10.8 L11.0,10.8 L10.6,12.6 L9.2,12.6 Z", H_BASE, sw=0.45)
     cid = s.clip([HEAD])
     s.add('<g clip-path="url(#%s)">' % cid)
-    s.piece(pts(outer(214, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5, details=[
+    s.piece(pts(outer(208, 44, 0.8) + HAIRLINE_SHORT), H_BASE, sw=0.5, details=[
         stroke_el("M26.4,-17.6 C21,-17.4 15.6,-15 11.6,-9.6", H_SH, 0.5),
         stroke_el("M27.6,-14.8 C22,-14.2 16.4,-12 13.2,-8", H_SH, 0.5),
         fill_el("M16,-19.4 C20,-20.2 24,-19.6 26.6,-18.4 C22.4,-18.6 19,-18.4 16,-19.4 Z", H_HI)])

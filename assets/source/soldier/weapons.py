@@ -7,7 +7,7 @@ units (body top-left = 0, 0), is written in MUZZLES below and in README.md.
 
 from geom import *
 
-MUZZLES = {"b": (61.0, 21.3), "c": (81.0, 24.6), "d": (85.6, 24.4), "d2": (69.0, 24.8)}
+MUZZLES = {"b": (61.0, 21.3), "c": (81.0, 24.6), "d": (85.2, 24.4), "d2": (69.0, 24.8)}
 FLASH_BOX = (0, 0, 20, 16)   # drawn with its left middle (0, 8) at the muzzle
 
 
@@ -129,8 +129,8 @@ def heavy():
             details=[fill_el(circle(53.4 + k * 3.2, 24.6, 0.75), INSIDE) for k in range(7)])
     s.line("M52,28.2 L70,28.8", BLACK, 1.0)
     s.line("M69.6,28.8 L71.4,27", BLACK, 0.8)
-    s.piece("M74.4,23.6 L84.2,23.6 L84.2,25.2 L74.4,25.2 Z", STEEL, sw=0.8)
-    s.piece("M82,22.6 L85.6,22.6 L85.6,26.2 L82,26.2 Z", BLACK, sw=0.7)
+    s.piece("M74.4,23.6 L83.6,23.6 L83.6,25.2 L74.4,25.2 Z", STEEL, sw=0.8)
+    s.piece("M81.6,22.6 L85.0,22.6 L85.0,26.2 L81.6,26.2 Z", BLACK, sw=0.7)
     return s
 
 
