@@ -6,6 +6,7 @@
 #include "engine/dialogs.h"
 #include "engine/engine.h"
 #include "game/crew/rules/colouring.h"
+#include "game/crew/rules/new_game.h"
 #include "game/frame/save_format.h"
 #include "game/frame/seed.h"
 #include "game/frame/tips.h"
@@ -268,6 +269,8 @@ void MapScene::didShow() {
     if (settings_.contains("crowns")) save::readKeepsakes(settings_, *game_);
     const bool saved =
         settings_.contains("data") && settings_["data"].is_boolean() && settings_["data"].get<bool>();
+    // The home corners are drawn at every opening, so a loaded game's dice run as a new one's do.
+    if (saved) assignHomeCorners(*game_);
     if (saved && !restoreGame()) return;
     if (!saved) startNewGame();
     stage_->showDate();

@@ -22,8 +22,8 @@ struct Soldier {
     int age = 0;  // months
     Rank rank = Rank::Scout;
     Job job = Job::Idle;
-    Square square;       // (0, 0) while off the map
-    int recovery = 0;    // months left
+    Square square;          // (0, 0) while off the map
+    int recovery = 0;       // months left
     double prisontime = 0;  // months left; a sentence may be cut to a fraction
     double heat = 0;
     Weapon weapon = Weapon::Knife;
