@@ -239,9 +239,9 @@ def render(seed=84, stems=None):
     f_hats = s.spectral(hats.buf, s.lowpass(13000, 1))
 
     if stems is not None:
-        stems.update(keys=0.30 * f_keys, bass=0.38 * f_bass, lead=0.37 * f_lead,
+        stems.update(keys=0.30 * f_keys, bass=0.5 * f_bass, lead=0.37 * f_lead,
                      vibes=0.28 * f_vib, kit=0.70 * f_kit, hats=1.75 * f_hats)
-    dry = (0.30 * f_keys + 0.38 * f_bass + 0.37 * f_lead + 0.28 * f_vib
+    dry = (0.30 * f_keys + 0.5 * f_bass + 0.37 * f_lead + 0.28 * f_vib
            + 0.70 * f_kit + 1.75 * f_hats)
     send = 0.30 * f_keys + 0.37 * f_lead + 0.45 * f_vib + 0.18 * f_kit + 0.5 * f_hats
     room = s.convolve_circular(send, s.reverb_ir(rng, 2.4, 1.9, 0.022, 4000.0))

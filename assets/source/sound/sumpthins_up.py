@@ -5,7 +5,8 @@
     bars  1-4   riff        bass ostinato, brass stabs, full kit, crash in
     bars  5-8   A           saw lead over the falling i-VII-VI-V
     bars  9-12  A'          the answer climbs; a riser into B
-    bars 13-20  B           iv-i-bII-V with tremolo strings and a driving bass
+    bars 13-20  B           iv-i-bII-V with tremolo strings and a driving bass;
+                            the second time round the lead plays in thirds
     bars 21-24  breakdown   half-time kit, pedal bass, the opening figure low,
                             then a tom and snare build back into the riff
 """
@@ -67,6 +68,20 @@ RIFF = {
                  (3, 0, .25), (3.5, 2, .25), (3.75, 4, .25)],
 }
 DRIVE = [(i * 0.5, 12 if i % 2 else 0, 0.4) for i in range(8)]
+
+
+# The second half of B is played in harmony, mostly in thirds.
+HARMONISED = range(17, 21)
+
+
+def third_below(m, chord):
+    """A chord tone a third or so under m, for the harmony line."""
+    root, voicing = CHORDS[chord]
+    tones = {note(root) % 12} | {v % 12 for v in notes(voicing)}
+    for drop in (3, 4, 5, 2, 6):
+        if (m - drop) % 12 in tones:
+            return m - drop
+    return m - 3
 
 
 def quality(name):
@@ -153,6 +168,10 @@ def render(seed=1925, stems=None):
                 m -= 12
                 accent *= 0.9
             p_lead.play(beat, s.saw_lead(s.midi_hz(m), length, p_lead.vel(accent)))
+            if bar in HARMONISED:
+                low = third_below(m, HARMONY[bar - 1])
+                p_lead.play(beat, s.saw_lead(s.midi_hz(low), length, p_lead.vel(accent * 0.55)),
+                            pan=-0.2, loose=0.5)
 
     # ---- drums
     kicks = [s.kick(1.0, tight=0.9, click=0.35, rng=rng) for _ in range(3)]
