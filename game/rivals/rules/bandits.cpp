@@ -1,7 +1,6 @@
 #include "game/rivals/rules/bandits.h"
 
 #include "game/rivals/rules/advice.h"
-#include "game/rivals/rules/stash_capture.h"
 
 namespace dm {
 namespace {
@@ -32,7 +31,7 @@ BanditRaid banditRaid(Game& game) {
         raid.heldOff = true;
         return raid;
     }
-    raid.captured = takeStash(game, stash, banditClub);
+    raid.capture = takeStash(game, stash, banditClub);
     return raid;
 }
 
