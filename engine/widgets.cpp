@@ -8,6 +8,7 @@
 namespace eng {
 
 Button::Button(const ButtonLook& look, std::string label) : look_(look) {
+    anchorX = anchorY = 0.5f;  // its parts are centred on its position
     if (!look.image.empty()) {
         image_ = &add<Image>(look.image, look.width, look.height);
     } else {
@@ -170,6 +171,7 @@ std::string cleanUtf8(const std::string& in) {
 }  // namespace
 
 TextField::TextField(float width, float height, Font font) : width_(width), height_(height) {
+    anchorX = anchorY = 0.5f;
     box_ = &add<Shape>(width, height, 3);
     box_->fill = white;
     box_->stroke = Color{0.5f, 0.5f, 0.5f, 1};

@@ -98,13 +98,14 @@ TEST(Stage, AButtonActsOnReleaseInsideAndSwallowsTheTap) {
     b.at(160, 250);
     b.onRelease = [&] { ++pressed; };
     fe.tap(160, 250);
-    EXPECT_EQ(pressed, 1);
+    fe.tap(115, 241);  // its upper left corner takes taps too
+    EXPECT_EQ(pressed, 2);
     EXPECT_EQ(under, 0);
     // Pressed, then released outside: nothing.
     fe.engine->stage().touch(eng::TouchPhase::Began, {160, 250});
     fe.engine->stage().touch(eng::TouchPhase::Moved, {160, 400});
     fe.engine->stage().touch(eng::TouchPhase::Ended, {160, 400});
-    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(pressed, 2);
 }
 
 TEST(Stage, AListTakesOverADragThatStartsOnARow) {
