@@ -127,25 +127,25 @@ def hair_e():
 def hair_f():
     """A high-top: tall and flat on top, faded short at the back and sides."""
     s = Svg(HAIR_BOX)
-    top = [(11.2, -15.6), (11.0, -22.4), (11.6, -24.4), (13.4, -25.4), (16.4, -25.7), (19.4, -25.3), (22.4, -25.7),
-           (25.4, -25.5), (27.4, -24.7), (28.2, -22.8), (28.5, -16.0), (27.0, -15.4), (24.8, -15.4), (19.0, -17.2),
-           (14.4, -17.0)]
+    top = [(10.4, -13.6), (10.8, -21.6), (11.4, -24.0), (13.0, -25.2), (15.4, -25.6), (17.6, -25.3), (19.8, -25.7),
+           (22.2, -25.4), (24.6, -25.7), (26.6, -25.1), (27.9, -23.6), (28.4, -20.0), (28.5, -16.0), (27.0, -15.4),
+           (24.8, -15.4), (21.8, -12.8), (19.0, -12.6), (14.4, -12.4)]
     sides = pts(outer(208, 44, 0.5) + HAIRLINE_SHORT)
     top_d = pts(top)
     # the outline runs round the tall part only; lower down the hair fades into the scalp
-    cid = s.clip(["M0,-30 L32,-30 L32,-16.6 L0,-16.6 Z"])
+    cid = s.clip(["M0,-30 L32,-30 L32,-17.4 L0,-18.6 Z"])
     s.add('<g clip-path="url(#%s)">' % cid)
     s.path(top_d, INK, INK, 2 * OUTW)
     s.add("</g>")
     gid = s.uid("fade")
-    s.defs.append('<linearGradient id="%s" x1="0" y1="-18" x2="0" y2="-8" gradientUnits="userSpaceOnUse">'
-                  '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0.35"/></linearGradient>'
+    s.defs.append('<linearGradient id="%s" x1="0" y1="-19" x2="0" y2="-9" gradientUnits="userSpaceOnUse">'
+                  '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0.45"/></linearGradient>'
                   % gid)
     mid = s.uid("fm")
     s.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="-30" width="34" height="30">'
                   '<rect x="0" y="-30" width="34" height="30" fill="url(#%s)"/></mask>' % (mid, gid))
     s.add('<g mask="url(#%s)">' % mid)
-    s.path(sides, H_SH)
+    s.path(sides, H_BASE)
     s.path(top_d, H_BASE)
     cid2 = s.clip([top_d])
     s.add('<g clip-path="url(#%s)">' % cid2)
@@ -237,24 +237,27 @@ def fedora(kind):
     # a little hair at the nape beneath the hat
     s.piece(pts([(10.6, -14.6), (9.6, -9), (10.6, -4), (12.4, -3.2), (12.6, -7), (13.4, -10), (15.4, -11.4), (17.6, -11.4),
                  (19.4, -10.4), (19.6, -14)]), "#3b2f29", sw=0.7)
-    # brim behind the crown
-    brim = ("M2.4,-14.4 C3,-17.2 10,-18.6 19.6,-18.6 C29.4,-18.6 35.6,-17.4 35.4,-14.2 "
-            "C35.2,-12.2 33.0,-11.6 31,-12.4 C24,-13 14,-13 7.4,-12.2 C4.4,-11.8 2.2,-12.6 2.4,-14.4 Z")
-    s.piece(brim, col, shade=["M0,-14 L40,-14 L40,-10 L0,-10 Z"], shade_col=sh, sw=0.95)
-    # crown with a pinched front
-    crown = ("M8.6,-16.2 C8.4,-20 9,-23.6 11.6,-25.0 C14,-25.9 16.4,-24.9 19.6,-25.4 "
-             "C23,-25.9 26.4,-25.6 28.2,-24.2 C30,-22.8 30.4,-19.6 30.2,-16.2 C24,-15.2 14.6,-15.2 8.6,-16.2 Z")
-    s.piece(crown, col, shade=["M0,-30 L13,-30 L12,-14 L0,-14 Z"], shade_col=sh,
-            hi=["M25,-25.6 C28,-25 29.6,-22 29.8,-18 L28.2,-18 C28,-21.4 27,-24 25,-25.6 Z"], hi_col=hi,
-            details=[stroke_el("M14.6,-25.4 C16.8,-23.6 20.2,-23.4 22.6,-25.2", sh, 0.6),
-                     stroke_el("M24.8,-24.8 C25.6,-22.8 26,-21.6 26.4,-19", sh, 0.5)])
+    # the brim: an ellipse seen from the side, dipping at the front and turned up at the back
+    cx, cy, rx, ry = 19.4, -15.4, 15.4, 3.0
+    rim = []
+    for i in range(48):
+        t = 2 * math.pi * i / 48
+        c = math.cos(t)
+        dip = 1.5 * max(0.0, c) ** 2 - 1.3 * max(0.0, -c) ** 2
+        rim.append((cx + rx * c, cy + ry * math.sin(t) + dip))
+    s.piece(pts(rim), col, shade=["M0,-15 L40,-15 L40,-8 L0,-8 Z"], shade_col=sh, sw=0.95,
+            details=[stroke_el(pts(rim[26:46], close=False), hi, 0.5)])
+    # crown, narrowing to the top, with a crease down the middle
+    crown = ("M9.4,-15.4 C9.2,-19 9.6,-22.6 11.6,-24.6 C13.4,-26.2 16,-25.2 19.4,-25.6 "
+             "C22.8,-26.1 25.8,-25.8 27.4,-24.2 C29.2,-22.4 29.6,-19 29.4,-15.4 C23.6,-14.2 15.2,-14.2 9.4,-15.4 Z")
+    s.piece(crown, col, shade=["M0,-30 L13.4,-30 L12.6,-13 L0,-13 Z"], shade_col=sh,
+            hi=["M24.6,-25.4 C27.4,-24.8 28.8,-22 29,-18.2 L27.6,-18.2 C27.4,-21.4 26.4,-24 24.6,-25.4 Z"], hi_col=hi,
+            details=[stroke_el("M13.6,-25.2 C16.2,-23.2 20.4,-23 23.6,-25.2", sh, 0.7),
+                     stroke_el("M25.6,-24.6 C26.2,-22.6 26.4,-21 26.6,-18.6", sh, 0.55)])
     # band
-    s.piece("M8.6,-18.6 C14.6,-17.6 24,-17.6 30.2,-18.6 L30.2,-16.2 C24,-15.2 14.6,-15.2 8.6,-16.2 Z", band, sw=0.6)
+    s.piece("M9.3,-18.0 C15.2,-16.9 23.6,-16.9 29.5,-18.0 L29.4,-15.4 C23.6,-14.2 15.2,-14.2 9.4,-15.4 Z", band, sw=0.6)
     if kind == 3:
-        s.path("M11,-18.4 L13.4,-18 L13,-15.9 L10.8,-16.1 Z", "#7d2b2b")
-    # front of the brim, over the face side
-    s.piece("M20,-15.4 C26,-15.6 31.2,-15.4 34.8,-14.6 C35.6,-13.6 34.4,-12 31,-12.4 C27,-12.8 23,-13 19.6,-13 Z",
-            col, shade=["M18,-13.6 L40,-13.6 L40,-10 L18,-10 Z"], shade_col=sh, sw=0.8)
+        s.path("M11.4,-17.6 L13.6,-17.2 L13.3,-15.1 L11.2,-15.4 Z", "#7d2b2b")
     return s
 
 
