@@ -32,7 +32,9 @@ class Player:
         self.velocity = velocity
 
     def start(self, beat, loose=1.0):
-        jitter = self.rng.normal(0.0, self.timing_s * loose) if self.timing_s else 0.0
+        # The downbeat that opens the piece lands exactly on its first sample.
+        exact = beat == 0 or not self.timing_s
+        jitter = 0.0 if exact else self.rng.normal(0.0, self.timing_s * loose)
         return self.clock.sample(beat, jitter)
 
     def vel(self, v):

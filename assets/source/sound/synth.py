@@ -115,9 +115,9 @@ def freqs_for(n):
 def spectral(x, response):
     """Filter x (1-D or channels x samples) by a real magnitude response(f)."""
     n = x.shape[-1]
-    spec = np.fft.rfft(x, axis=-1)
-    spec *= response(freqs_for(n))
-    return np.fft.irfft(spec, n, axis=-1)
+    spectrum = np.fft.rfft(x, axis=-1)
+    spectrum *= response(freqs_for(n))
+    return np.fft.irfft(spectrum, n, axis=-1)
 
 
 def lowpass(fc, order=2):
@@ -598,8 +598,8 @@ def limit(x, ceiling_db=-2.0, window_s=0.004, circular=True):
     g = _sliding_min_circular(need, 2 * w + 1)
     kernel = np.ones(w + 1) / (w + 1)
     if circular:
-        spec = np.fft.rfft(g) * np.fft.rfft(np.roll(np.concatenate([kernel, np.zeros(g.size - kernel.size)]), -(w // 2)))
-        g = np.fft.irfft(spec, g.size)
+        spectrum = np.fft.rfft(g) * np.fft.rfft(np.roll(np.concatenate([kernel, np.zeros(g.size - kernel.size)]), -(w // 2)))
+        g = np.fft.irfft(spectrum, g.size)
     else:
         g = np.convolve(g, kernel, mode="same")[2 * w:-2 * w]
     g = np.minimum(g, 1.0)
@@ -615,8 +615,8 @@ def true_peak(x, oversample=4):
     """Largest absolute value, also between the samples (by oversampling)."""
     x = np.atleast_2d(x)
     n = x.shape[-1]
-    spec = np.fft.rfft(x, axis=-1)
-    up = np.fft.irfft(spec, n * oversample, axis=-1) * oversample
+    spectrum = np.fft.rfft(x, axis=-1)
+    up = np.fft.irfft(spectrum, n * oversample, axis=-1) * oversample
     return float(max(np.max(np.abs(up)), np.max(np.abs(x))))
 
 
