@@ -23,8 +23,11 @@ Succession replaceCaptain(Game& game, int club, const Soldier& expelled) {
             game.dice.roll(1, static_cast<int>(lieutenants.size())) - 1)];
 
     if (!successor) {
+        // The message first: the disbanding may drop the last hold on the captain's record.
+        Succession disbanded{"Captain " + expelled.name + " is expelled and his club has been disbanded.",
+                             nullptr};
         killGang(game, club);
-        return {"Captain " + expelled.name + " is expelled and his club has been disbanded.", nullptr};
+        return disbanded;
     }
     successor->rank = Rank::Captain;
     if (club != playerClub && game.city != City::Chicago) c.name = successor->name + "'s Crew";
