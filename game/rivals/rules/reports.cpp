@@ -26,7 +26,7 @@ std::string padding(int lines) {
 }
 
 std::string quoted(std::string_view words) {
-    return "\"" + std::string(words) + "\"";
+    return fmt::format("\"{}\"", words);
 }
 
 int roundedDown(double value) {
@@ -97,7 +97,7 @@ class ReportWriter {
         else if (code == advice::suspended)
             report_.text = std::string(suspendedLine) + padding(3);
         else
-            report_.text = " ";
+            report_.text = std::string(1, ' ');  // a lone blank
         return std::move(report_);
     }
 

@@ -21,9 +21,9 @@ constexpr std::array<Speech, topicCount> speeches{{
       "Relax, boss. Every lieutenant in this outfit is true blue, I'd stake my life on it."},
      {0, 0, 0}},
     // Quarrel
-    {{"Boss, I'm sick of {name} disrespectin' me in front of the crew. One more word and it's on.",
-      "Boss, {name} keeps undermining me. Either you put him in his place or I walk.",
-      "Boss, that louse {name} keeps crackin' wise. Once more and I fill his {face} with lead."},
+    {{"I'm sick of {name} disrespectin' me, boss. One more word and it's on.",
+      "Boss, {name} keeps undermining me. Put him in his place or I quit.",
+      "That louse {name} keeps crackin' wise. I'll fill his {face} with lead."},
      {0, 0, 0}},
     // StashSafe
     {{"Stash is tight, boss. Ain't nobody know where it's at.",

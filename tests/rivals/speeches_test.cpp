@@ -1,0 +1,68 @@
+#include "game/rivals/rules/speeches.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace dm {
+namespace {
+
+constexpr Voice voices[] = {Voice::Street, Voice::Plain, Voice::Twenties};
+
+/// What each speech must name so that its report makes sense.
+std::set<std::string> needs(Topic topic) {
+    switch (topic) {
+        case Topic::DisloyalLieutenant:
+        case Topic::LeastLoyal:
+        case Topic::Snitch:
+        case Topic::Quarrel:
+            return {"name"};
+        case Topic::RivalStashNear:
+        case Topic::BribeNobody:
+            return {"club"};
+        case Topic::RivalStashFound:
+            return {"club", "region"};
+        case Topic::RivalWeakSpot:
+            return {"club", "region", "count"};
+        case Topic::RivalMainMove:
+            return {"name", "region", "count"};
+        case Topic::BribeReady:
+        case Topic::BribeUnhappy:
+        case Topic::BribeTempted:
+            return {"name", "club"};
+        default:
+            return {};
+    }
+}
+
+TEST(Speeches, EveryLineFormatsNamesWhatItsReportNeedsAndDiffersByVoice) {
+    // The longest soldier, club and region names the game makes.
+    const std::string name = "Short Change Casamottane", club = name + "'s Crew",
+                      region = "Heritage Crossing";
+    for (int t = 0; t < topicCount; ++t) {
+        const auto topic = static_cast<Topic>(t);
+        std::set<std::string_view> lines;
+        for (Voice v : voices) {
+            const std::string_view line = speech(topic).line(v);
+            lines.insert(line);
+            std::string text;
+            ASSERT_NO_THROW(text = fmt::format(fmt::runtime(line), fmt::arg("name", name),
+                                               fmt::arg("club", club), fmt::arg("region", region),
+                                               fmt::arg("face", "kisser"), fmt::arg("count", 100)))
+                << t;
+            for (const std::string& field : needs(topic))
+                EXPECT_NE(line.find("{" + field + "}"), std::string_view::npos) << t << " " << field;
+            // About three lines of the report box at the longest names, leaving room for its buttons.
+            EXPECT_LE(text.size(), 150u) << text;
+            EXPECT_GE(speech(topic).paddingIn(v), 0);
+        }
+        EXPECT_EQ(lines.size(), 3u) << t;
+    }
+    EXPECT_NE(std::string(speech(Topic::Quarrel).line(Voice::Twenties)).find("{face}"), std::string::npos);
+    for (int n = 1; n <= faceWordCount; ++n) EXPECT_FALSE(faceWord(n).empty());
+}
+
+}  // namespace
+}  // namespace dm
