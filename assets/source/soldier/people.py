@@ -157,17 +157,21 @@ def face_tats():
     cid = s.clip([HEAD, NECK])
     g = ['<g clip-path="url(#%s)">' % cid]
     # a teardrop under the eye
-    g.append('<path d="M26.2,-6.6 C26.8,-5.6 27,-5 26.5,-4.7 C26,-5 26,-5.7 26.2,-6.6 Z" fill="%s" stroke="%s" stroke-width="0.3"/>'
+    g.append('<path d="M26.2,-6.8 C26.9,-5.6 27.1,-4.9 26.5,-4.5 C25.9,-4.9 25.9,-5.7 26.2,-6.8 Z" fill="%s" stroke="%s" stroke-width="0.35"/>'
              % (TAT, TAT))
     # three dots by the temple
-    for (x, y) in ((22.6, -11.6), (23.6, -12.2), (23.8, -11.0)):
-        g.append('<path d="%s" fill="%s"/>' % (circle(x, y, 0.42), TAT))
-    # lettering over the brow
-    g.append(stroke_el("M20.6,-15.2 l0.5,-1.3 l0.5,1.3 M22.2,-15.8 l0,-1.3 l0.9,1.2 l0,-1.3 M24.2,-16.2 c0.8,-0.6 0.8,0.6 0,0 M25.6,-16.3 l0.6,0.9 l0.4,-1.2",
-                       TAT, 0.4))
-    # a web on the side of the neck and script along the jaw
-    g.append(stroke_el("M16.6,-1.4 C17.8,0 19.6,1.2 21.6,1.6 M17.2,1.6 C18,0.2 19.6,-0.2 20.6,0.6 M18.4,3 L19,-0.6", TAT, 0.45))
-    g.append(stroke_el("M21.4,-2.6 C22.6,-1.6 24,-0.9 25.6,-0.6", TAT, 0.45))
+    for (x, y) in ((22.4, -11.8), (23.5, -12.5), (23.7, -11.1)):
+        g.append('<path d="%s" fill="%s"/>' % (circle(x, y, 0.48), TAT))
+    # bold lettering over the brow
+    g.append(stroke_el("M17.8,-14.2 L18.6,-16.4 L19.4,-14.2 M18.1,-15 L19.1,-15 "
+                       "M20.4,-14.6 L20.4,-16.8 L21.8,-14.8 L21.8,-17 "
+                       "M23.2,-15.2 C24.4,-16.4 24.4,-14.4 23.2,-15.2 M25.2,-15.8 L25.9,-14.6 L26.6,-17",
+                       TAT, 0.55))
+    # a spider web on the side of the neck, and a line of script along the jaw
+    g.append('<path d="M16.4,-1.8 C18,-0.4 19.4,0.8 21.2,1.6 L19.4,4 C18,3 16.8,1.4 16,0 Z" fill="%s" opacity="0.35"/>' % TAT)
+    g.append(stroke_el("M16.4,-1.8 C18,-0.4 19.4,0.8 21.2,1.6 M16.6,1.2 C17.6,-0.4 19.4,-0.4 20.4,0.8 "
+                       "M18.4,3.4 L18.8,-1.0 M16.2,-0.4 L20.8,2.6", TAT, 0.5))
+    g.append(stroke_el("M21.2,-2.8 C22.6,-1.6 24,-0.9 25.8,-0.6", TAT, 0.55))
     g.append("</g>")
     s.items.extend(g)
     return s
