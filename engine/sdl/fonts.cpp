@@ -26,8 +26,8 @@ bool hasValue(FcPattern* pattern, const char* object, const std::string& wanted)
 
 }  // namespace
 
-const std::vector<FaceSpec>& fontTable() {
-    static const std::vector<FaceSpec> table{
+const std::vector<FaceChoice>& fontTable() {
+    static const std::vector<FaceChoice> table{
         {"VolterGoldfish", "Roboto Condensed", "Regular", "fonts-roboto-unhinted", 1.0f, 1.2f},
         {"RPGSystem", "League Spartan", "Bold", "fonts-league-spartan", 0.85f, 1.0f},
         {"MRSKAE", "Roboto Condensed", "Bold", "fonts-roboto-unhinted", 1.0f, 1.2f},
@@ -35,13 +35,13 @@ const std::vector<FaceSpec>& fontTable() {
     return table;
 }
 
-std::optional<InstalledFace> findFace(const FaceSpec& spec) {
+std::optional<InstalledFace> findFace(const FaceChoice& choice) {
     // A configuration of our own, freed after the look-up, leaves nothing of fontconfig's behind.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
     FcPattern* wanted = FcPatternCreate();
-    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
-    FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(spec.style.c_str()));
+    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.family.c_str()));
+    FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(choice.style.c_str()));
     FcConfigSubstitute(config, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
@@ -56,10 +56,10 @@ std::optional<InstalledFace> findFace(const FaceSpec& spec) {
     std::optional<InstalledFace> found;
     FcChar8* file = nullptr;
     int index = 0;
-    if (hasValue(match, FC_FAMILY, spec.family) && hasValue(match, FC_STYLE, spec.style) &&
+    if (hasValue(match, FC_FAMILY, choice.family) && hasValue(match, FC_STYLE, choice.style) &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = InstalledFace{spec, reinterpret_cast<const char*>(file), index};
+        found = InstalledFace{choice, reinterpret_cast<const char*>(file), index};
     }
     FcPatternDestroy(match);
     FcConfigDestroy(config);
@@ -69,12 +69,12 @@ std::optional<InstalledFace> findFace(const FaceSpec& spec) {
 const std::vector<InstalledFace>& installedFaces() {
     static const std::vector<InstalledFace> faces = [] {
         std::vector<InstalledFace> out;
-        for (const FaceSpec& spec : fontTable()) {
-            std::optional<InstalledFace> face = findFace(spec);
+        for (const FaceChoice& choice : fontTable()) {
+            std::optional<InstalledFace> face = findFace(choice);
             if (!face)
-                throw std::runtime_error("The font " + spec.family + " " + spec.style + " (for \"" +
-                                         spec.name + "\") is not installed; it comes with the package " +
-                                         spec.package + ".");
+                throw std::runtime_error("The font " + choice.family + " " + choice.style + " (for \"" +
+                                         choice.name + "\") is not installed; it comes with the package " +
+                                         choice.package + ".");
             out.push_back(std::move(*face));
         }
         return out;

@@ -8,7 +8,7 @@
 
 namespace eng::sdl {
 
-struct FaceSpec {
+struct FaceChoice {
     std::string name;     // the game's font name
     std::string family;   // the installed face, as fontconfig knows it
     std::string style;    // "Regular", "Bold"
@@ -18,16 +18,16 @@ struct FaceSpec {
 };
 
 /// The table that a designer tunes: one row per font name.
-const std::vector<FaceSpec>& fontTable();
+const std::vector<FaceChoice>& fontTable();
 
 struct InstalledFace {
-    FaceSpec spec;
+    FaceChoice choice;
     std::filesystem::path file;
     int index = 0;  // the face within a collection file
 };
 
 /// The installed face with exactly that family and style, or nothing.
-std::optional<InstalledFace> findFace(const FaceSpec& spec);
+std::optional<InstalledFace> findFace(const FaceChoice& choice);
 
 /// Every face of the table, looked up once. Throws std::runtime_error with one line naming the
 /// first face that is not installed.

@@ -140,10 +140,10 @@ struct SdlRenderer::Impl {
 
     int faceOf(const std::string& name) {
         for (std::size_t i = 0; i < faces.size(); ++i)
-            if (faces[i].spec.name == name) return static_cast<int>(i);
+            if (faces[i].choice.name == name) return static_cast<int>(i);
         if (unknownFonts.insert(name).second)
             std::fprintf(stderr, "Unknown font \"%s\": drawn in %s.\n", name.c_str(),
-                         faces[0].spec.name.c_str());
+                         faces[0].choice.name.c_str());
         return 0;
     }
 
@@ -242,7 +242,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
         for (const InstalledFace& f : impl_->faces) {
             FontPtr font(TTF_OpenFontIndex(f.file.string().c_str(), referencePixels, f.index));
             if (!font)
-                throw std::runtime_error("The font file " + f.file.string() + " (for \"" + f.spec.name +
+                throw std::runtime_error("The font file " + f.file.string() + " (for \"" + f.choice.name +
                                          "\") cannot be read: " + TTF_GetError());
             TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
             impl_->reference.push_back(std::move(font));
@@ -284,10 +284,10 @@ TextLayout SdlRenderer::layout(const Font& font, const std::string& text, float 
     if (const TextLayout* known = impl_->layouts.find(key)) return *known;
 
     const int face = impl_->faceOf(font.name);
-    const FaceSpec& spec = impl_->faces[static_cast<std::size_t>(face)].spec;
-    const float em = font.size * spec.sizeFactor;  // content units per em
+    const FaceChoice& choice = impl_->faces[static_cast<std::size_t>(face)].choice;
+    const float em = font.size * choice.sizeFactor;  // content units per em
     TextLayout out;
-    out.lineHeight = font.size * spec.lineHeight;
+    out.lineHeight = font.size * choice.lineHeight;
     for (const std::string& paragraph : splitOn(text, '\n')) {
         if (wrapWidth > 0 && em > 0)
             impl_->wrapParagraph(face, paragraph, wrapWidth / em, out.lines);
@@ -406,8 +406,8 @@ void SdlRenderer::image(const std::string& file, const Rect& device, Color tint)
 void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 device, float scale, Color color) {
     if (impl_->clippedAway || line.empty() || color.a <= 0) return;
     const int face = impl_->faceOf(font.name);
-    const FaceSpec& spec = impl_->faces[static_cast<std::size_t>(face)].spec;
-    const int pixels = static_cast<int>(std::lround(font.size * spec.sizeFactor * scale));
+    const FaceChoice& choice = impl_->faces[static_cast<std::size_t>(face)].choice;
+    const int pixels = static_cast<int>(std::lround(font.size * choice.sizeFactor * scale));
     if (pixels < 1) return;
     const int size = std::min(pixels, largestPixels);
 
@@ -429,7 +429,7 @@ void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 devic
     }
     const float ratio = static_cast<float>(pixels) / static_cast<float>(size);
     const float w = static_cast<float>(raster->width) * ratio, h = static_cast<float>(raster->height) * ratio;
-    const float box = font.size * spec.lineHeight * scale;
+    const float box = font.size * choice.lineHeight * scale;
     // On whole pixels, so the glyphs stay as sharp as they were rasterised.
     const SDL_FRect dst{std::round(device.x), std::round(device.y + (box - h) / 2), w, h};
     SDL_Texture* texture = raster->texture.get();

@@ -119,30 +119,30 @@ class Loop {
             case SDL_MOUSEBUTTONUP:
                 // A finger arrives once as a finger and once more as a pretend mouse: take the finger.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-                if (e.type == SDL_MOUSEBUTTONDOWN && !down_) {
-                    down_ = Pointer{false, 0};
+                if (e.type == SDL_MOUSEBUTTONDOWN && !down_.held) {
+                    down_ = Pointer{true, false, 0};
                     deliver(TouchPhase::Began, fromWindow(e.button.x, e.button.y));
-                } else if (e.type == SDL_MOUSEBUTTONUP && down_ && !down_->finger) {
-                    down_.reset();
+                } else if (e.type == SDL_MOUSEBUTTONUP && down_.held && !down_.finger) {
+                    down_ = {};
                     deliver(TouchPhase::Ended, fromWindow(e.button.x, e.button.y));
                 }
                 return true;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && down_ && !down_->finger)
+                if (e.motion.which != SDL_TOUCH_MOUSEID && down_.held && !down_.finger)
                     deliver(TouchPhase::Moved, fromWindow(e.motion.x, e.motion.y));
                 return true;
             case SDL_FINGERDOWN:
-                if (!down_) {
-                    down_ = Pointer{true, e.tfinger.fingerId};
+                if (!down_.held) {
+                    down_ = Pointer{true, true, e.tfinger.fingerId};
                     deliver(TouchPhase::Began, fromFinger(e.tfinger.x, e.tfinger.y));
                 }
                 return true;
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
                 // Only the first finger down counts; the others are ignored until it lifts.
-                if (down_ && down_->finger && down_->id == e.tfinger.fingerId) {
+                if (down_.held && down_.finger && down_.id == e.tfinger.fingerId) {
                     const bool up = e.type == SDL_FINGERUP;
-                    if (up) down_.reset();
+                    if (up) down_ = {};
                     deliver(up ? TouchPhase::Ended : TouchPhase::Moved, fromFinger(e.tfinger.x, e.tfinger.y));
                 }
                 return true;
@@ -210,14 +210,16 @@ class Loop {
             SDL_StopTextInput();
     }
 
+    /// The mouse button or the first finger that is down.
     struct Pointer {
-        bool finger;
-        SDL_FingerID id;
+        bool held = false;
+        bool finger = false;
+        SDL_FingerID id = 0;
     };
     SDL_Window* window_;
     SDL_Renderer* sdl_;
     Engine& engine_;
-    std::optional<Pointer> down_;
+    Pointer down_;
 };
 
 }  // namespace

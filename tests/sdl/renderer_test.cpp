@@ -209,7 +209,7 @@ TEST_F(RendererTest, LayoutBreaksAtBlanksAndLineBreaks) {
 TEST(FontTable, FindsEveryFaceAndOnlyRealOnes) {
     const auto& faces = installedFaces();
     ASSERT_EQ(faces.size(), 3u);
-    for (const InstalledFace& face : faces) EXPECT_TRUE(fs::exists(face.file)) << face.spec.name;
+    for (const InstalledFace& face : faces) EXPECT_TRUE(fs::exists(face.file)) << face.choice.name;
     EXPECT_NE(faces[0].file, faces[2].file);  // regular and bold of one family
     // fontconfig offers a stand-in for anything; a face that is not there must not be found.
     EXPECT_FALSE(findFace({"Nothing", "No Such Family Anywhere", "Regular", "none", 1, 1}));
