@@ -18,7 +18,7 @@ INSIDE = "#2a2327"     # inside of a collar or a sleeve
 # light greys for parts that the game tints by multiplying
 T_HI, T_BASE, T_SH, T_DEEP = "#f6f6f6", "#e2e2e2", "#b3b3b3", "#8c8c8c"
 # warm light tones for hair, tinted the same way
-H_HI, H_BASE, H_SH, H_DEEP = "#f2e6a8", "#dbc780", "#b39e66", "#8c784c"
+H_HI, H_BASE, H_SH, H_DEEP = "#f5e0b3", "#e0bc85", "#b39166", "#8c6e4c"
 
 WHITE, WHITE_SH = "#f4f2ee", "#c9c6c2"
 BLACK, BLACK_SH, BLACK_HI = "#2c2a31", "#1f1d23", "#4a4751"
