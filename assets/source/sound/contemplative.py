@@ -122,7 +122,7 @@ def render(seed=84, stems=None):
         voicing = notes(CHORDS[name][1])
         start = bar_beat(bar, at)
         if section == "intro":
-            hits = [(0.0, beats - 0.1, 0.65)]
+            hits = [(0.0, beats - 0.1, 0.72)]
         elif section == "A":
             hits = [(0.0, beats * 0.6, 0.6), (beats - 1.5, 1.3, 0.45)]
         elif section == "A2":
@@ -198,7 +198,7 @@ def render(seed=84, stems=None):
         section = SECTIONS[bar - 1]
         b0 = bar_beat(bar, 0)
         if section == "intro" and bar <= 2:
-            kick_at = [(0.0, 0.55)]
+            kick_at = [(0.0, 0.8), (2.5, 0.55)]
         elif section in ("intro", "A", "A2"):
             kick_at = [(0.0, 0.95), (1.75, 0.45), (2.5, 0.8)]
         else:

@@ -1,4 +1,4 @@
-"""Score helpers shared by the pieces: note names, chords, humanised playing."""
+"""What the pieces share: note names, chord spelling and humanised playing."""
 
 import numpy as np
 
