@@ -48,6 +48,18 @@ Soldier* findSoldierByRank(Game& game, int club, Rank rank) {
     return nullptr;
 }
 
+const Soldier* lowestRespectLieutenant(const Game& game, int club) {
+    return lowestRespect(const_cast<Game&>(game), club, false);
+}
+
+const Soldier* lowestRespectLieutenantOnTrial(const Game& game, int club) {
+    return lowestRespect(const_cast<Game&>(game), club, true);
+}
+
+const Soldier* findSoldierByRank(const Game& game, int club, Rank rank) {
+    return findSoldierByRank(const_cast<Game&>(game), club, rank);
+}
+
 int monthsSinceStashMove(const Game& game) {
     const auto& moves = game.stashMovement;
     int months = 0;

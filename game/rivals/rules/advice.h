@@ -40,6 +40,9 @@ Soldier* lowestRespectLieutenant(Game& game, int club);
 Soldier* lowestRespectLieutenantOnTrial(Game& game, int club);
 /// The club's first soldier of that rank (the captain for `Rank::Captain`), or null.
 Soldier* findSoldierByRank(Game& game, int club, Rank rank);
+const Soldier* lowestRespectLieutenant(const Game& game, int club);
+const Soldier* lowestRespectLieutenantOnTrial(const Game& game, int club);
+const Soldier* findSoldierByRank(const Game& game, int club, Rank rank);
 
 /// Months since the player last moved his stash: 1 to 9, 10 when no move is on record, and 5 in a
 /// month with a move.

@@ -1,6 +1,7 @@
 #include "game/rivals/rules/bandits.h"
 
 #include "game/rivals/rules/advice.h"
+#include "game/turn/rules/challenge_setup.h"
 
 namespace dm {
 namespace {
@@ -25,8 +26,7 @@ BanditRaid banditRaid(Game& game) {
     raid.strength = game.dice.roll(leastStrength, mostStrength);
     const Square stash = game.player().stash;
     if (game.grid.contains(stash))
-        for (const Soldier* s : game.grid.at(stash).of(playerClub))
-            raid.defence += cleanPower(*s) + game.dice.roll(1, 5);  // each fighter's power in one contest
+        for (const Soldier* s : game.grid.at(stash).of(playerClub)) raid.defence += getPower(game.dice, *s);
     if (raid.strength <= raid.defence) {
         raid.heldOff = true;
         return raid;

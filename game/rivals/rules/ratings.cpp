@@ -4,18 +4,16 @@
 #include <array>
 #include <vector>
 
+#include "game/turn/rules/challenge_setup.h"
+
 namespace dm {
 namespace {
 
-/// How many of the square's four neighbours each club controls; [0] counts squares nobody holds.
+/// How many of the square's four neighbours each club controls.
 PerClub<int> neighboursHeld(const Game& game, Square s) {
     PerClub<int> held{};
-    for (const Square n :
-         {Square{s.x - 1, s.y}, Square{s.x + 1, s.y}, Square{s.x, s.y - 1}, Square{s.x, s.y + 1}}) {
-        if (!game.grid.contains(n)) continue;
-        const int c = game.grid.at(n).controller;
-        if (c >= 0 && c <= clubCount) ++held[static_cast<std::size_t>(c)];
-    }
+    for (int c = 1; c <= clubCount; ++c)
+        held[static_cast<std::size_t>(c)] = countControlledNeighbors(game, s, c);
     return held;
 }
 
