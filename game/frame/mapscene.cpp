@@ -278,6 +278,10 @@ void MapScene::didShow() {
     if (stage_->hooks.planRivals) stage_->hooks.planRivals();
     stage_->showCash();
     startMusic();
+    if (resumeSetUp_) {
+        resumeSetUp_ = false;
+        showPendingTip(*stage_);
+    }
 }
 
 bool MapScene::restoreGame() {
@@ -305,6 +309,18 @@ bool MapScene::restoreGame() {
     }
     if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();
     stage_->showScore();
+    if (!game_->tips.seen(Tip::SetUpDone)) {
+        // Saved during the customisation (a purchase): the set-up has not run, so the goal message
+        // comes at once and the set-up follows it before any move. An unowned pack is not kept.
+        if (!game_->styles.owned(game_->styles.current)) {
+            game_->styles.current = Style::Home;
+            game_->playerColor = {0.4f, 0.8f, 0.2f};
+            game_->playerColorWord = "green";
+        }
+        game_->state = GameState::Play;
+        game_->tips.setFlag(static_cast<int>(Tip::GoalText), 0);
+        resumeSetUp_ = true;
+    }
     return true;
 }
 
@@ -364,14 +380,37 @@ void MapScene::onEmptyStack() {
     showPendingTip(*stage_);
 }
 
+namespace {
+
+/// The report pages of the end of a month: a save from there (a purchase) must not store half a month.
+bool inReportPages(GameState state) {
+    switch (state) {
+        case GameState::Raids:
+        case GameState::Cash:
+        case GameState::Trial:
+        case GameState::Court:
+        case GameState::Recruit: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void MapScene::saveGame() {
-    save::writeSettings(*game_, settings_);
-    const bool ok = files_->save(settings_, save::writeStore(*game_));
-    if (stage_->hooks.afterSave) stage_->hooks.afterSave();
-    game_->crewSort = 5;
+    bool ok = true;
+    if (inReportPages(game_->state)) {
+        // Only what outlives the game is written now; the close of the month saves the rest.
+        save::writeKeepsakes(*game_, settings_);
+        ok = files_->saveSettings(settings_);
+    } else {
+        save::writeSettings(*game_, settings_);
+        ok = files_->save(settings_, save::writeStore(*game_));
+        if (stage_->hooks.afterSave) stage_->hooks.afterSave();
+        game_->crewSort = 5;
+    }
     if (!ok)
-        eng::engine().services().alert(
-            "Not Saved", "The game could not be saved. Play on: the next month tries again.", {"OK"});
+        eng::engine().services().alert("Not Saved",
+                                       "The game could not be saved. Play on: the next month tries again.", {"OK"});
 }
 
 void MapScene::reset() {

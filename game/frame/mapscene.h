@@ -58,6 +58,7 @@ class MapScene : public eng::Scene {
     nlohmann::json settings_ = nlohmann::json::object();
     eng::Group* view_ = nullptr;
     bool footerLow_ = false;
+    bool resumeSetUp_ = false;  // a game saved before its set-up ran
 };
 
 }  // namespace dm::frame

@@ -15,6 +15,8 @@ using Json = nlohmann::json;
 
 /// The settings keys that a save sets, over the table as loaded (which keeps city and highScore).
 void writeSettings(const Game& game, Json& settings);
+/// Only the keys that outlive any one game: crowns, packs, unlocks, rewards and sound.
+void writeKeepsakes(const Game& game, Json& settings);
 /// The eight keys of the store, in the order they are written.
 Json writeStore(const Game& game);
 

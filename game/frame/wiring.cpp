@@ -3,7 +3,11 @@
 #include "game/crew/rules/colouring.h"
 #include "game/crew/rules/new_game.h"
 #include "game/crew/rules/new_game_setup.h"
+#include "game/extras/screens/wiring.h"
 #include "game/frame/mapscene.h"
+#include "game/rivals/rules/advice.h"
+#include "game/rivals/rules/crew_order.h"
+#include "game/rivals/rules/planning.h"
 #include "game/ui/messages.h"
 #include "game/ui/palette.h"
 
@@ -13,6 +17,13 @@ void wireScreens(MapScene& scene) {
     ui::Stage& stage = scene.stage();
     ui::Hooks& h = stage.hooks;
     Game& game = scene.game();
+
+    h.planRivals = [&game] { AIplace(game); };
+    h.afterRestore = [&game] {
+        rollLieutenantAdvice(game);
+        sortSoldiers(game);
+    };
+    h.afterSave = [&game] { sortSoldiers(game); };
 
     h.newGameCrews = [&game, &stage] {
         startNewGame(game);
@@ -39,6 +50,8 @@ void wireScreens(MapScene& scene) {
             ui::displayDirectedMessage(stage, done.colourNote, x, y, p.direction, stage.layers.map);
         }
     };
+
+    extras::wire(stage);
 }
 
 }  // namespace dm::frame
