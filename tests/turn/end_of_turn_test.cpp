@@ -22,7 +22,10 @@ struct Sequence : ::testing::Test {
         hooks.deployRivals = [this](Game&) { calls.push_back("deploy"); };
         hooks.banditRaid = [this](Game&) {
             ++banditChecks;
-            return banditsCome;
+            BanditRaid raid;
+            raid.came = banditsCome;
+            raid.heldOff = banditsCome;
+            return raid;
         };
         hooks.moveRivalStashes = [this](Game&) { calls.push_back("stashes"); };
     }
@@ -64,8 +67,12 @@ TEST_F(Sequence, AQuietMonthShowsTheTitlesTheCashReportAndTheRecruits) {
 
 TEST_F(Sequence, ABanditRaidHoldsTheChallengesForOneTapAndIsTriedOnce) {
     banditsCome = true;
-    EXPECT_EQ(run(), (std::vector<EotPage>{EotPage::ChallengesTitle, EotPage::BanditRaid, EotPage::CashReport,
-                                           EotPage::Recruit, EotPage::Closed}));
+    EXPECT_EQ(nextEOTSequence(game, hooks).page, EotPage::ChallengesTitle);
+    const EotStep raid = nextEOTSequence(game, hooks);
+    EXPECT_EQ(raid.page, EotPage::BanditRaid);
+    ASSERT_TRUE(raid.bandits);
+    EXPECT_TRUE(raid.bandits->heldOff);
+    EXPECT_EQ(run(), (std::vector<EotPage>{EotPage::CashReport, EotPage::Recruit, EotPage::Closed}));
     EXPECT_EQ(banditChecks, 1);
 }
 

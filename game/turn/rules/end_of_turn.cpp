@@ -1,16 +1,22 @@
 #include "game/turn/rules/end_of_turn.h"
 
+#include "game/rivals/rules/advice.h"
+#include "game/rivals/rules/planning.h"
+#include "game/rivals/rules/reinforcements.h"
+#include "game/rivals/rules/stash_moves.h"
 #include "game/turn/rules/calendar.h"
 #include "game/turn/rules/challenge_setup.h"
 
 namespace dm {
 namespace {
 
-bool banditsCame(Game& game, const EndOfTurnHooks& hooks) {
-    if (game.month.checkedBandits) return false;
-    const bool came = hooks.banditRaid && hooks.banditRaid(game);
+std::optional<BanditRaid> banditsCame(Game& game, const EndOfTurnHooks& hooks) {
+    if (game.month.checkedBandits) return std::nullopt;
+    std::optional<BanditRaid> raid;
+    if (hooks.banditRaid) raid = hooks.banditRaid(game);
     game.month.checkedBandits = true;  // the check runs once a month, raid or not
-    return came;
+    if (raid && !raid->came) raid.reset();
+    return raid;
 }
 
 void startSequence(Game& game, const EndOfTurnHooks& hooks, EotStep& step) {
@@ -42,7 +48,7 @@ EotStep nextEOTSequence(Game& game, const EndOfTurnHooks& hooks) {
         step.page = EotPage::Challenge;
         step.challenge = raidReport(game);
         step.title = step.challenge->title;
-    } else if (phase == GameState::Raids && banditsCame(game, hooks)) {
+    } else if (phase == GameState::Raids && (step.bandits = banditsCame(game, hooks))) {
         step.page = EotPage::BanditRaid;
     } else if (phase == GameState::Raids) {
         clearChallengePage(game);
@@ -84,6 +90,18 @@ EotStep nextEOTSequence(Game& game, const EndOfTurnHooks& hooks) {
         step.closed = endTurn(game, hooks.close);
     }
     return step;
+}
+
+EndOfTurnHooks rivalHooks() {
+    EndOfTurnHooks hooks;
+    hooks.deployRivals = AIdeploy;
+    hooks.banditRaid = [](Game& game) { return banditRaid(game); };
+    hooks.moveRivalStashes = AImoveStash;
+    hooks.close.recruitRivals = AIrecruit;
+    hooks.close.armRivals = AIbuyGuns;
+    hooks.close.planRivals = AIplace;
+    hooks.close.rollAdvice = rollLieutenantAdvice;
+    return hooks;
 }
 
 }  // namespace dm

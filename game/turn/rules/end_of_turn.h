@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/model/game.h"
+#include "game/rivals/rules/bandits.h"
 #include "game/turn/rules/arrests.h"
 #include "game/turn/rules/challenge_report.h"
 #include "game/turn/rules/court.h"
@@ -20,7 +21,7 @@ namespace dm {
 /// The rivals' and the frame's parts of the sequence. Any hook left empty is skipped.
 struct EndOfTurnHooks {
     std::function<void(Game&)> deployRivals;      // the rivals' planned moves are carried out
-    std::function<bool(Game&)> banditRaid;        // true when the raid's page or message is up
+    std::function<BanditRaid(Game&)> banditRaid;  // the bandits' try at the player's stash
     std::function<void(Game&)> moveRivalStashes;  // before the month's earnings
     MonthCloseHooks close;
 };
@@ -48,6 +49,7 @@ struct EotStep {
     bool leftChallenges = false;       // the challenges are over: the map music may come back
     ArrestRoll arrests;                // on the challenges title page
     std::optional<ChallengePage> challenge;
+    std::optional<BanditRaid> bandits;  // they came: their page, or the message that they were held off
     std::optional<Accounts> accounts;
     std::optional<VerdictsPage> verdicts;
     std::optional<ArrestsPage> arrestsPage;
@@ -57,5 +59,9 @@ struct EotStep {
 
 /// One tap of "End Turn" or "Next", or a step of the reset question, by the current phase.
 EotStep nextEOTSequence(Game& game, const EndOfTurnHooks& hooks);
+
+/// The hooks filled with the rival clubs' own moves; the frame adds its save, its Turn panel, the
+/// game-over test and whether a message is up.
+EndOfTurnHooks rivalHooks();
 
 }  // namespace dm
