@@ -78,6 +78,9 @@ struct Hooks {
     std::function<void()> saveGame;
     std::function<void()> nextEndOfTurnStep;
     std::function<void()> checkGameOver;
+    /// Beats the stored high score with a final total when it is higher, and writes the settings file
+    /// either way; true when it was beaten.
+    std::function<bool(std::int64_t total)> recordHighScore;
     std::function<void()> reset;
     std::function<void()> openInfo;
     /// The footer's crew button: the crew list, or after game over the version message.

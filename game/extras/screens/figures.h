@@ -1,0 +1,16 @@
+// The soldier figures these screens draw: the boss on the customisation, the last captains on
+// the final standings.
+#pragma once
+
+#include "game/ui/stage.h"
+
+namespace dm::extras {
+
+/// Draws a figure facing right with the body's top-left corner at (x, y) of `parent`.
+void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int club,
+                const Look& look, Weapon weapon, int armor);
+
+/// Takes every figure off the screen.
+void removeFigures(ui::Stage& stage);
+
+}  // namespace dm::extras
