@@ -3,11 +3,13 @@
 #include "game/crew/rules/colouring.h"
 #include "game/crew/rules/new_game.h"
 #include "game/crew/rules/new_game_setup.h"
+#include "game/crew/screens/wiring.h"
 #include "game/extras/screens/wiring.h"
 #include "game/frame/mapscene.h"
 #include "game/rivals/rules/advice.h"
 #include "game/rivals/rules/crew_order.h"
 #include "game/rivals/rules/planning.h"
+#include "game/turn/screens/wiring.h"
 #include "game/ui/messages.h"
 #include "game/ui/palette.h"
 
@@ -17,6 +19,7 @@ void wireScreens(MapScene& scene) {
     ui::Stage& stage = scene.stage();
     ui::Hooks& h = stage.hooks;
     Game& game = scene.game();
+    crew::wire(stage);
 
     h.planRivals = [&game] { AIplace(game); };
     h.afterRestore = [&game] {
@@ -52,6 +55,7 @@ void wireScreens(MapScene& scene) {
     };
 
     extras::wire(stage);
+    turn::wire(stage);
 }
 
 }  // namespace dm::frame

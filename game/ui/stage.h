@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/audio.h"
@@ -15,6 +16,9 @@
 
 namespace dm {
 struct Config;
+}
+namespace dm::crew {
+class FigureStack;
 }
 
 namespace dm::ui {
@@ -64,6 +68,9 @@ struct Hooks {
     std::function<void(Square)> activateRegion;
     std::function<void(int club, Soldier& soldier, bool clear)> openSoldier;
     std::function<void(int club, Soldier& soldier, bool clear)> chooseGun;
+    /// A purchase made from the gear popup: reopens it on top with the new counts, without the
+    /// follow-ups of its close.
+    std::function<void()> refreshGear;
     std::function<void()> openCrew;
     /// The market, opened over whatever is open; from the gear popup it knows the soldier.
     std::function<void(int club, Soldier* soldier, bool clear)> openBlackMarket;
@@ -119,6 +126,8 @@ class Stage {
     eng::Shape* redSquare = nullptr;
     /// The region popup's scrolling list, where some hint notes are put.
     eng::Group* regionList = nullptr;
+    /// Every soldier figure on screen, newest last (game/crew/screens/figure.h).
+    std::shared_ptr<crew::FigureStack> figures;
 
     /// The map's squares: side in content units, and where the map layer starts.
     float squareSide() const { return 428.5714f / static_cast<float>(game.grid.height()); }

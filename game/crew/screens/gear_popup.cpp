@@ -1,0 +1,144 @@
+// The "Choose Gear" popup: a weapon from the club's stock, body armour on or off, or the black
+// market to buy more. Its choices lead back to the card, or to the crew list it came from.
+#include <fmt/format.h>
+
+#include "game/crew/rules/guns.h"
+#include "game/crew/screens/crew_screens.h"
+#include "game/crew/screens/crew_tips.h"
+#include "game/crew/screens/hint_at.h"
+#include "game/ui/look.h"
+
+namespace dm::crew {
+namespace {
+
+using ui::PopupKind;
+
+// The popup, in screen units.
+constexpr float panelWidth = 210, panelHeight = 290, panelY = ui::popY + 10;
+constexpr float listTop = panelY - panelHeight / 2 + 8, listHeight = 232;
+constexpr float listLeft = ui::screenWidth / 2 - panelWidth / 2 + 6, listWidth = panelWidth - 12;
+constexpr float buyMoreY = panelY + panelHeight / 2 - 22;
+// A row, in the list's units.
+constexpr float titleY = 18, firstRowY = 52, rowPitch = 30, faceLeft = 8, faceWidth = 120, faceHeight = 22;
+constexpr float countRight = listWidth - 12;
+
+constexpr eng::Color face{0.8f, 0.8f, 0.9f, 1};
+constexpr eng::Color greyed{0.7f, 0.7f, 0.7f, 1};
+
+/// The open gear popup. Closed over a card that came from the crew list, it takes the card and
+/// the list down too and builds the list again, unless a purchase is only refreshing it.
+class GunsPopup : public ui::Popup {
+  public:
+    GunsPopup(CrewScreens& screens, int club, Soldier& soldier, bool clear)
+        : Popup(PopupKind::Guns), club(club), soldier(soldier), clear(clear), screens_(screens) {}
+    int club;
+    Soldier& soldier;
+    bool clear;
+    bool refreshing = false;
+    void afterClose() override {
+        ui::PopupStack& popups = screens_.stage.popups;
+        if (!refreshing && popups.topIs(PopupKind::Soldier) && popups.kindBelow(1) == PopupKind::Crew)
+            screens_.rebuildCrewList();
+    }
+
+  private:
+    CrewScreens& screens_;
+};
+
+}  // namespace
+
+void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
+    Game& game = stage.game;
+    const Club& stock = game.player();
+    eng::Group& g = stage.layers.chooseGun->add<eng::Group>();
+    g.anchor(0, 0);
+    auto& bg = ui::panel(g, panelWidth, panelHeight, panelY);
+    bg.fill = ui::lightBG;
+    auto& list = g.add<eng::ScrollView>(listWidth, listHeight);
+    list.at(listLeft, listTop);
+    eng::Group& rows = list.content();
+    ui::text(rows, "Choose Gear", ui::headerFont(22), listWidth / 2, titleY);
+
+    auto popup = std::make_unique<GunsPopup>(*this, club, soldier, clear);
+    popup->group = &g;
+    float y = firstRowY;
+    CrewScreens* c = this;
+    Soldier* s = &soldier;
+    auto row = [&](const std::string& label, const std::string& count, bool tappable,
+                   std::function<void()> act, float width = faceWidth) {
+        if (tappable) {
+            auto& f = rows.add<eng::Shape>(width, faceHeight, 4);
+            f.anchor(0, 0.5f).at(faceLeft, y);
+            f.fill = face;
+            f.onTap = [act = std::move(act)] {
+                act();
+                return true;
+            };
+        }
+        const eng::Color colour = tappable ? ui::black : greyed;
+        ui::text(rows, label, ui::basicFont(13), faceLeft + 6, y, colour, 0, 0.5f);
+        if (!count.empty()) ui::text(rows, count, ui::basicFont(13), countRight, y, colour, 1, 0.5f);
+        y += rowPitch;
+    };
+    auto armour = [c, s, clear](int wear) {
+        return [c, s, clear, wear] {
+            setArmor(c->stage.game, playerClub, *s, wear);
+            ui::PopupStack& popups = c->stage.popups;
+            popups.dismiss();
+            if (!popups.topIs(PopupKind::Crew)) popups.dismiss();
+            c->openSoldier(playerClub, *s, clear);
+        };
+    };
+    if (soldier.armor == 0 && stock.armor > 0)
+        row("Body Armor", fmt::format("x{}", stock.armor), true, armour(1));
+    else if (soldier.armor == 1)
+        row("Remove Body Armor", "", true, armour(0), faceWidth + 50);
+    auto weapon = [c, s, clear](Weapon grade) {
+        return [c, s, clear, grade] {
+            equipWeapon(c->stage.game, playerClub, *s, grade);
+            ui::PopupStack& popups = c->stage.popups;
+            if (popups.kindBelow(2) == PopupKind::Crew) {
+                // Closing the gear popup takes the card down and builds the list again.
+                popups.dismiss();
+                return;
+            }
+            popups.dismiss();
+            popups.dismiss();
+            c->openSoldier(playerClub, *s, clear);
+        };
+    };
+    row("Knife", "\u221e", true, weapon(Weapon::Knife));
+    row("Small Arms", fmt::format("x{}", stock.small), stock.small > 0, weapon(Weapon::SmallArms));
+    row("Large Arms", fmt::format("x{}", stock.large), stock.large > 0, weapon(Weapon::LargeArms));
+    const bool dealer = soldier.job == Job::Deal;
+    row("Heavy Arms", fmt::format("x{}", stock.heavy), stock.heavy > 0 && !dealer, weapon(Weapon::HeavyArms));
+    if (dealer)
+        ui::text(rows, "*dealers can't carry heavy arms", ui::basicFont(10), faceLeft, y - 10, greyed, 0,
+                 0.5f);
+
+    auto& buy = ui::button(g, "Buy More", ui::screenWidth / 2, buyMoreY, [c, s, clear] {
+        if (c->stage.hooks.openBlackMarket) c->stage.hooks.openBlackMarket(playerClub, s, clear);
+    });
+    (void)buy;
+    stage.popups.push(std::move(popup));
+
+    if (!game.tips.seen(tips::freeGun)) {
+        game.tips.mark(tips::freeGun);
+        const float knifeY = listTop + firstRowY + (soldier.armor == 1 || stock.armor > 0 ? rowPitch : 0);
+        hintAt(stage, "Tap a free gun to assign it to this scout.", {listLeft + faceLeft + 40, knifeY + 11},
+               1, &g);
+    }
+}
+
+void CrewScreens::refreshGear() {
+    auto* gear = dynamic_cast<GunsPopup*>(stage.popups.top());
+    if (!gear) return;
+    gear->refreshing = true;
+    const int club = gear->club;
+    Soldier& soldier = gear->soldier;
+    const bool clear = gear->clear;
+    stage.popups.dismiss();
+    chooseGun(club, soldier, clear);
+}
+
+}  // namespace dm::crew
