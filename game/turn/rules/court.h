@@ -18,6 +18,8 @@ inline constexpr std::string_view lawyerList =
 /// The lawyer buttons of a case, in the order of the list.
 inline constexpr std::array<std::string_view, 4> lawyerButtons{"$25,000", "$15,000", "$5,000", "free"};
 inline constexpr std::string_view moreArrestsHint = "Scroll for all arrests";
+inline constexpr std::string_view arrestsEnd = "End";   // below the last case
+inline constexpr std::string_view hiredText = "Hired";  // in the place of the chosen button
 inline constexpr std::string_view arrestsTip =
     "Arrests: The more heat a scout has, the more likely the dravik court will have a suspension hearing for "
     "him.\n\n\nBetter lawyers have a better chance of preventing a suspension. A suspended scout will be "

@@ -10,6 +10,8 @@
 namespace dm {
 namespace {
 
+// One-time tips of the Cash Report, by their flag.
+constexpr int leaversTipFlag = 34, fallingTipFlag = 48, newTurfTipFlag = 7, highIncomeTipFlag = 17;
 constexpr std::string_view leaversTip = "If a scout's respect drops to 0, he'll leave your gang!";
 constexpr std::string_view fallingTip =
     "Your club is losing respect! Earn more dealing or send low-hustle scouts on challenges they can't win.";
@@ -172,8 +174,9 @@ Accounts settleMonth(Game& game) {
                 accounts.paySummary += "\n1 scout leaves your gang!";
             accounts.payCrew = roundHalfUp(net * livnLargePercent) + salaries;
             accounts.payCrewText = dollars(accounts.payCrew);
-            if (respect.leavers > 0) tipOnce(game, accounts, 34, leaversTip);
-            if (game.turn > 2 && respect.trend == Trend::Falling) tipOnce(game, accounts, 48, fallingTip);
+            if (respect.leavers > 0) tipOnce(game, accounts, leaversTipFlag, leaversTip);
+            if (game.turn > 2 && respect.trend == Trend::Falling)
+                tipOnce(game, accounts, fallingTipFlag, fallingTip);
             accounts.profit = profit;
         }
         club.cash = club.cash + profit > 0 ? club.cash + profit : 0;
@@ -181,8 +184,9 @@ Accounts settleMonth(Game& game) {
     }
 
     accounts.profitText = "$" + insertCommas(std::to_string(accounts.profit));
-    if (accounts.newTurfRegion) tipOnce(game, accounts, 7, newTurfTip);
-    if (game.tips.seen(7) && game.turn > 1) tipOnce(game, accounts, 17, highIncomeTip);
+    if (accounts.newTurfRegion) tipOnce(game, accounts, newTurfTipFlag, newTurfTip);
+    if (game.tips.seen(newTurfTipFlag) && game.turn > 1)
+        tipOnce(game, accounts, highIncomeTipFlag, highIncomeTip);
     return accounts;
 }
 

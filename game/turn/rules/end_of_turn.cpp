@@ -12,10 +12,9 @@ namespace {
 
 std::optional<BanditRaid> banditsCame(Game& game, const EndOfTurnHooks& hooks) {
     if (game.month.checkedBandits) return std::nullopt;
-    std::optional<BanditRaid> raid;
-    if (hooks.banditRaid) raid = hooks.banditRaid(game);
+    BanditRaid raid = hooks.banditRaid ? hooks.banditRaid(game) : BanditRaid{};
     game.month.checkedBandits = true;  // the check runs once a month, raid or not
-    if (raid && !raid->came) raid.reset();
+    if (!raid.came) return std::nullopt;
     return raid;
 }
 

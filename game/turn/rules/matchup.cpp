@@ -46,7 +46,10 @@ std::vector<FighterRef> fightersOf(const std::vector<ReportRow>& rows) {
 void settleLoser(Game& game, ChallengeEvents& events, ReportRow& row, const std::string& outcome,
                  int shooterClub, const std::vector<FighterRef>& shooters, std::string_view hint) {
     if (outcome == killed) creditKill(game, shooterClub, shooters);
-    if (outcome == playsOn && game.tips.first(static_cast<Tip>(playOnTip))) row.hint = std::string(hint);
+    if (outcome == playsOn && !game.tips.seen(playOnTip)) {
+        game.tips.mark(playOnTip);
+        row.hint = std::string(hint);
+    }
     if (outcome != playsOn)
         events.contest.fades.push_back({game.turnState.currentDelay + fadeLead, row.club, row.fighter.index});
     row.outcome = outcome == killed ? std::string(expelledLine) : outcome;
