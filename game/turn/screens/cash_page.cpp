@@ -1,0 +1,79 @@
+#include "game/turn/screens/cash_page.h"
+
+#include "game/ui/look.h"
+#include "game/ui/messages.h"
+
+namespace dm::turn {
+namespace {
+
+constexpr float summaryTop = 80, summaryHeight = 52;
+constexpr float regionsTop = summaryTop + summaryHeight + 12;
+constexpr float headerStep = 16, lineStep = 14, blockGap = 10;
+
+eng::Color toneColor(LineTone tone) {
+    switch (tone) {
+        case LineTone::Amount:
+            return ui::black;
+        case LineTone::Hustle:
+            return {0, 0.4f, 0, 1};
+        case LineTone::Cut:
+            break;
+    }
+    return {0.5f, 0, 0, 1};
+}
+
+}  // namespace
+
+CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stage) {
+    ui::TurnPanel& p = stage.turnPanel;
+    p.cashScroll->visible = true;
+    p.cashScroll->scrollTo(0);
+    for (eng::Text* t : {p.cashLabels, p.earnings, p.payCrew, p.productCost, p.profit}) t->visible = true;
+    p.earnings->text = accounts.earningsText;
+    p.payCrew->text = accounts.payCrewText;
+    p.productCost->text = accounts.productCostText;
+    p.profit->text = accounts.profitText;
+
+    eng::Group& list = layer(p.cashScroll->content());
+    const float width = p.cashScroll->width();
+    auto& box = list.add<eng::Shape>(width - 10, summaryHeight);
+    box.anchor(0, 0).at(5, summaryTop);
+    box.fill = {0.5f, 0.5f, 0.5f, 1};
+    ui::text(list, accounts.paySummary, ui::basicFont(12), 12, summaryTop + summaryHeight / 2, ui::white, 0,
+             0.5f);
+
+    float y = regionsTop;
+    std::optional<float> newTurfLine;
+    for (std::size_t i = 0; i < accounts.regions.size(); ++i) {
+        const RegionEarnings& r = accounts.regions[i];
+        auto& header = ui::text(list, r.header, ui::headerFont(13), 10, y, ui::black, 0, 0);
+        header.maxWidth = width - 20;
+        y += headerStep;
+        for (const ReportLine& line : r.lines) {
+            ui::text(list, line.text, ui::basicFont(11), 16, y, toneColor(line.tone), 0, 0);
+            if (!newTurfLine && accounts.newTurfRegion == i &&
+                line.text.find("New Turf") != std::string::npos)
+                newTurfLine = y;
+            y += lineStep;
+        }
+        y += blockGap;
+    }
+    p.cashScroll->minimumContentHeight = y;
+
+    // One-time notes, on the panel, where they stay until tapped.
+    for (const TipNote& tip : accounts.tips) {
+        if (tip.tip == 7 && newTurfLine) {
+            const float onPanel = p.cashScroll->y + regionsTop + (*newTurfLine - regionsTop) + 7;
+            ui::displayDirectedMessage(stage, tip.text, 140, std::min(onPanel + 45, 280.f), 1, p.group);
+        } else {
+            ui::displayDirectedMessage(stage, tip.text, 80, 240, 0, p.group);
+        }
+    }
+}
+
+CashPage::~CashPage() {
+    stage.turnPanel.cashScroll->visible = false;
+    stage.turnPanel.cashScroll->minimumContentHeight = 0;
+}
+
+}  // namespace dm::turn
