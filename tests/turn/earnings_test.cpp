@@ -88,7 +88,10 @@ TEST(SettleMonth, NewTurfALoneWeakLieutenantAndARivalCutTheTakings) {
     EXPECT_EQ(a.profitText, "$-408");
     EXPECT_EQ(game.player().cash, 592);
     // The rival has no supervision: 90 %.
-    EXPECT_EQ(game.earnEstimate[2], roundHalfUp(875 * 4 * 0.9 * 0.75 * 0.4));
+    EXPECT_DOUBLE_EQ(a.clubs[2].gross, 875 * 4 * 0.9);
+    EXPECT_EQ(a.clubs[2].profit, roundHalfUp(875 * 4 * 0.9 * 0.75 * 0.4));
+    EXPECT_EQ(game.earnEstimate[2], a.clubs[2].profit);
+    EXPECT_EQ(a.clubs[1].salaries, 1000);
     ASSERT_EQ(a.tips.size(), 1u);
     EXPECT_EQ(a.tips[0].tip, 7);
     EXPECT_EQ(a.newTurfRegion, 0u);

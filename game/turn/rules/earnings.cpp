@@ -162,6 +162,8 @@ Accounts settleMonth(Game& game) {
             active == 0 ? 0 : roundHalfUp((net * livnLargePercent + static_cast<double>(salaries)) / active);
         const RespectChange respect = updateRespect(game, g, avgPay);
         const Money profit = roundHalfUp(net * (1 - livnLargePercent)) - salaries;
+        accounts.clubs[static_cast<std::size_t>(g)] = {gross[static_cast<std::size_t>(g)], salaries, avgPay,
+                                                       respect, profit};
 
         if (g == playerClub) {
             accounts.avgPay = avgPay;

@@ -63,8 +63,18 @@ struct TipNote {
     std::string text;
 };
 
-/// The player's accounts for the Cash Report, the other clubs being settled silently.
+/// One club's month: what its dealers took, what went to product and crew, and what is left.
+struct ClubSettlement {
+    double gross = 0;    // takings after the cuts, before product
+    Money salaries = 0;  // the lieutenants', $1,000 each while free
+    Money avgPay = 0;
+    RespectChange respect;
+    Money profit = 0;  // may be negative; the cash never falls below 0
+};
+
+/// The month's accounts: every club's settlement, and the player's Cash Report in full.
 struct Accounts {
+    PerClub<ClubSettlement> clubs{};      // clubs 1 to 4
     std::vector<RegionEarnings> regions;  // every square where the player deals, column by column
     Money earnings = 0, payCrew = 0, productCost = 0, profit = 0;
     Money avgPay = 0;
