@@ -1,5 +1,6 @@
 #include "game/extras/screens/crown_button.h"
 
+#include "engine/engine.h"
 #include "game/ui/look.h"
 
 namespace dm::extras {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr eng::Color crownLabel{0.2f, 0.2f, 0, 1};
 constexpr float crownSide = 14;
+constexpr float crownGap = 2;
 
 }  // namespace
 
@@ -27,10 +29,14 @@ eng::Button& crownButton(eng::Group& parent, const std::string& label, float x, 
     auto& b = parent.add<eng::Button>(look, label);
     b.at(x, y);
     b.onRelease = std::move(action);
-    // The label is centred with its two trailing blanks; the crown sits where they are.
-    const float labelWidth = b.labelText().size().x;
+    // The number and the crown are centred together; the label's two blanks are where the crown is.
+    eng::Text& number = b.labelText();
+    const std::string digits = label.substr(0, label.find_last_not_of(' ') + 1);
+    const float digitsWidth = eng::engine().renderer().layout(number.font, digits, 0).width;
+    const float both = digitsWidth + crownGap + crownSide;
+    number.anchor(0, 0.5f).at(-both / 2, 0);
     auto& crown = b.add<eng::Image>("crown.png", crownSide, crownSide);
-    crown.at(labelWidth / 2 - crownSide / 2 + 1, 0);
+    crown.at(-both / 2 + digitsWidth + crownGap + crownSide / 2, 0);
     return b;
 }
 
