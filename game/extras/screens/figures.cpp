@@ -1,10 +1,17 @@
 #include "game/extras/screens/figures.h"
 
+#include "game/crew/screens/figure.h"
+
 namespace dm::extras {
 
-// The soldier figure is drawn here once the crew screens provide it.
-void drawFigure(ui::Stage&, eng::Group&, float, float, float, int, const Look&, Weapon, int) {}
+void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int club,
+                const Look& look, Weapon weapon, int armor) {
+    const crew::Figure f = crew::drawSoldier(stage, parent, scale, 2, club, look, weapon, armor);
+    f.group->at(x, y);
+}
 
-void removeFigures(ui::Stage&) {}
+void removeFigures(ui::Stage& stage) {
+    crew::removeSoldierFigures(stage, 0);
+}
 
 }  // namespace dm::extras
