@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/asset_check.h"
 #include "engine/engine.h"
 #include "engine/sdl/window.h"
 #include "game/frame/mapscene.h"
@@ -17,7 +18,7 @@ std::filesystem::path findAssets(const char* argv0) {
     const auto base = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
     for (const auto& candidate :
          {base / ".." / DRAVIK_INSTALLED_ASSETS, base / "assets", std::filesystem::path(DRAVIK_ASSET_DIR)})
-        if (std::filesystem::exists(candidate / "bricks.png", ec))
+        if (std::filesystem::exists(candidate / "manifest.txt", ec))
             return std::filesystem::weakly_canonical(candidate, ec);
     return DRAVIK_ASSET_DIR;
 }
@@ -26,9 +27,9 @@ std::filesystem::path findAssets(const char* argv0) {
 
 int main(int, char** argv) {
     const auto assets = findAssets(argv[0]);
-    if (!std::filesystem::exists(assets / "bricks.png")) {
-        std::fprintf(stderr, "Dravik Morrant cannot find its pictures and sounds (looked in %s).\n",
-                     assets.c_str());
+    if (const auto missing = dm::firstMissingAsset(assets)) {
+        std::fprintf(stderr, "Dravik Morrant is missing %s from its pictures and sounds (in %s).\n",
+                     missing->c_str(), assets.c_str());
         return 1;
     }
     try {
