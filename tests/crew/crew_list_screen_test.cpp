@@ -1,0 +1,140 @@
+// The crew list and the soldier chooser by taps: sorting, the cards opened from them and where each
+// change lands, and lists long and short that reach their last row.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "app/config.h"
+#include "game/crew/rules/factory.h"
+#include "game/crew/rules/recruit.h"
+#include "tests/crew/crew_screen.h"
+
+namespace dm::testing {
+namespace {
+
+const Kinds list{"crew"};
+const Kinds cardOverList{"crew", "soldier"};
+
+/// The first soldier of the crew with this job, renamed so that taps find him alone.
+Soldier& withJob(CrewScreen& c, Job job, const std::string& name) {
+    for (int n = 1; n <= c.crew().count(); ++n)
+        if (c.crew().at(n).job == job) return c.named(n, name);
+    ADD_FAILURE() << "nobody has the job";
+    return c.crew().at(1);
+}
+
+TEST(CrewListScreen, CardsFromTheListLeadBackToARebuiltList) {
+    CrewScreen c;
+    Soldier& dealer = withJob(c, Job::Deal, "Dee Listed");
+    dealer.rank = Rank::Scout;
+    c.game().player().armor = 1;
+    c.game().player().small = 1;
+    c.tap("crewButton.png");
+    ASSERT_EQ(c.popups(), list);
+
+    c.tap("Top Aim");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_EQ(c.game().crewSort, 2);
+
+    c.tap("Dee Listed");
+    ASSERT_EQ(c.popups(), cardOverList);
+    // No region is chosen above the list, so no new job is offered there.
+    EXPECT_TRUE(c.driver().shows("Clear Job"));
+    EXPECT_FALSE(c.driver().shows("Change Job"));
+    EXPECT_FALSE(c.driver().shows("Choose Job:"));
+
+    // A weapon chosen: the list again. Armour: the card again, over a rebuilt list.
+    c.tap("Gear");
+    c.tap("Small Arms");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_EQ(dealer.weapon, Weapon::SmallArms);
+    EXPECT_TRUE(c.driver().shows("Aim:  " + std::to_string(cleanPower(dealer))));
+    c.tap("Dee Listed");
+    c.tap("Gear");
+    c.tap("Body Armor");
+    EXPECT_EQ(c.popups(), cardOverList);
+    EXPECT_EQ(dealer.armor, 1);
+    // The gear popup shut from the overlay: only the rebuilt list stays.
+    c.tap("Gear");
+    c.closeTop();
+    EXPECT_EQ(c.popups(), list);
+
+    c.tap("Dee Listed");
+    c.tap("Clear Job");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_EQ(dealer.job, Job::Idle);
+    c.tap("Dee Listed");
+    EXPECT_FALSE(c.driver().shows("Clear Job"));
+    c.tap("Promote");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_EQ(dealer.rank, Rank::Lieutenant);
+
+    // The crew button while the list is open builds it again.
+    c.tap("crewButton.png");
+    EXPECT_EQ(c.popups(), list);
+    c.closeTop();
+    EXPECT_TRUE(c.popups().empty());
+}
+
+TEST(CrewListScreen, SortButtonsRebuildTheirOwnListAndShareTheOrder) {
+    CrewScreen c;
+    c.openRegion(c.emptySquare());
+    c.tap("Add Scout");
+    c.tap("Top Power");
+    EXPECT_EQ(c.popups(), (Kinds{"region", "chooseSoldier"}));
+    EXPECT_EQ(c.game().crewSort, 2);
+    const Roster& crew = c.crew();
+    for (int n = 2; n <= crew.count(); ++n) EXPECT_GE(cleanPower(crew.at(n - 1)), cleanPower(crew.at(n)));
+    EXPECT_TRUE(c.driver().shows("Aim:  " + std::to_string(cleanPower(crew.at(1)))));
+    c.closeTop();
+    c.closeTop();
+    c.tap("crewButton.png");
+    c.tap("Gun Type");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_EQ(c.game().crewSort, 4);
+    EXPECT_TRUE(c.driver().shows("Knife"));
+}
+
+TEST(CrewListScreen, ListsScrollToTheirLastRowShortOrLong) {
+    for (const int size : {1, 200}) {
+        SCOPED_TRACE(size);
+        CrewScreen c;
+        Game& game = c.game();
+        while (c.crew().count() > 1) game.removeSoldier(playerClub, c.crew().at(c.crew().count()));
+        for (int n = 2; n <= size; ++n) {
+            auto s = createSoldier(game, 240, Rank::Scout, Job::Idle, {}, playerClub);
+            s->name = fmt::format("Recruit Number {}", n);
+            recruitSoldier(game, playerClub, s);
+        }
+        const std::string last = c.crew().at(size).name;
+        c.tap("crewButton.png");
+        c.tap(last);
+        EXPECT_EQ(c.popups(), cardOverList);
+        c.closeTop();
+        c.closeTop();
+
+        c.openRegion(c.emptySquare());
+        c.tap("Add Scout");
+        const std::string lastListed = c.crew().at(size).name;
+        c.tap(lastListed);
+        EXPECT_EQ(c.popups(), (Kinds{"region", "chooseSoldier", "soldier"}));
+    }
+}
+
+TEST(CrewListScreen, AfterGameOverTheCrewButtonShowsTheVersion) {
+    CrewScreen c;
+    c.game().state = GameState::Quit;
+    c.tap("crewButton.png");
+    EXPECT_EQ(c.popups(), (Kinds{"message"}));
+    bool found = false;
+    for (const eng::Item& item : c.driver().look())
+        found = found || item.name.find("version: " + dm::config().version) != std::string::npos;
+    EXPECT_TRUE(found);
+    c.closeTop();
+    c.game().state = GameState::Raids;
+    c.tap("crewButton.png");
+    EXPECT_TRUE(c.popups().empty());
+}
+
+}  // namespace
+}  // namespace dm::testing
