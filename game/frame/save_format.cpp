@@ -149,7 +149,8 @@ void writeKeepsakes(const Game& game, Json& t) {
     t["allsound"] = game.keep.allSound;
     t["crowns"] = game.keep.crowns;
     t["chicago"] = game.keep.chicago;
-    for (int i = 1; i <= styleCount; ++i) t["style" + std::to_string(i)] = game.styles.bought[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= styleCount; ++i)
+        t["style" + std::to_string(i)] = game.styles.bought[static_cast<std::size_t>(i)];
     t["shareCrown"] = game.keep.shareCrown;
     t["winCrown"] = game.keep.winCrown;
     t["reviewed"] = game.keep.reviewed;

@@ -9,6 +9,7 @@
 #include "game/rivals/rules/advice.h"
 #include "game/rivals/rules/crew_order.h"
 #include "game/rivals/rules/planning.h"
+#include "game/rivals/screens/wiring.h"
 #include "game/turn/screens/wiring.h"
 #include "game/ui/messages.h"
 #include "game/ui/palette.h"
@@ -56,6 +57,7 @@ void wireScreens(MapScene& scene) {
 
     extras::wire(stage);
     turn::wire(stage);
+    rivals::wire(stage);
 }
 
 }  // namespace dm::frame

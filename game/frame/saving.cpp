@@ -1,0 +1,86 @@
+// Writing the game at the close of a month, and reading it back when the scene opens.
+#include "engine/engine.h"
+#include "game/frame/mapscene.h"
+#include "game/frame/save_format.h"
+#include "game/frame/tips.h"
+
+namespace dm::frame {
+
+using ui::PopupKind;
+
+bool MapScene::restoreGame() {
+    bool damaged = false;
+    const auto store = files_->loadStore(&damaged);
+    std::optional<save::LoadError> error;
+    if (!store)
+        error = save::LoadError{damaged ? "the saved clubs are unreadable" : "the saved clubs are missing"};
+    else
+        error = save::restore(settings_, *store, *game_);
+    if (error) {
+        // Nothing of it was loaded: keep the files aside, keep what outlives a game, and go back
+        // to the menu, which then offers a new game.
+        files_->keepDamaged();
+        settings_["data"] = false;
+        files_->saveSettings(settings_);
+        eng::engine().services().alert("Saved Game Damaged",
+                                       "The saved game could not be read (" + error->what +
+                                           "). It has been kept aside; start a new game from the menu.",
+                                       {"OK"}, [](int) {
+                                           eng::engine().scenes().remove("mapscene");
+                                           eng::engine().scenes().go("menuscene", 100);
+                                       });
+        return false;
+    }
+    if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();
+    stage_->showScore();
+    if (!game_->tips.seen(Tip::SetUpDone)) {
+        // Saved during the customisation (a purchase): the set-up has not run, so the goal message
+        // comes at once and the set-up follows it before any move. An unowned pack is not kept.
+        if (!game_->styles.owned(game_->styles.current)) {
+            game_->styles.current = Style::Home;
+            game_->playerColor = {0.4f, 0.8f, 0.2f};
+            game_->playerColorWord = "green";
+        }
+        game_->state = GameState::Play;
+        game_->tips.setFlag(static_cast<int>(Tip::GoalText), 0);
+        resumeSetUp_ = true;
+    }
+    return true;
+}
+
+namespace {
+
+/// The report pages of the end of a month: a save from there (a purchase) must not store half a month.
+bool inReportPages(GameState state) {
+    switch (state) {
+        case GameState::Raids:
+        case GameState::Cash:
+        case GameState::Trial:
+        case GameState::Court:
+        case GameState::Recruit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void MapScene::saveGame() {
+    bool ok = true;
+    if (inReportPages(game_->state)) {
+        // Only what outlives the game is written now; the close of the month saves the rest.
+        save::writeKeepsakes(*game_, settings_);
+        ok = files_->saveSettings(settings_);
+    } else {
+        save::writeSettings(*game_, settings_);
+        ok = files_->save(settings_, save::writeStore(*game_));
+        if (stage_->hooks.afterSave) stage_->hooks.afterSave();
+        game_->crewSort = 5;
+    }
+    if (!ok)
+        eng::engine().services().alert(
+            "Not Saved", "The game could not be saved. Play on: the next month tries again.", {"OK"});
+}
+
+}  // namespace dm::frame
