@@ -52,6 +52,8 @@ void giveRoughLook(Soldier& s) {
 }  // namespace
 
 Soldier& boss(Game& game) {
+    // The captain heads the roster at a new game, but a save re-sorts the crew.
+    if (Soldier* captain = game.player().captain()) return *captain;
     return game.player().soldiers.at(1);
 }
 

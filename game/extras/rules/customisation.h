@@ -12,7 +12,7 @@ namespace dm {
 /// A locked pack's price in crowns.
 inline constexpr int packPrice = 3;
 
-/// The boss being shaped: the first soldier of the player's roster.
+/// The boss being shaped: the player's captain.
 Soldier& boss(Game& game);
 
 /// The pack after (step +1) or before (step -1) this one, in the city's order.

@@ -28,7 +28,7 @@ class BuyCrownsPopup : public ui::Popup {
         if (stage_.popups.topIs(PopupKind::BlackMarket))
             showMarketCrowns(stage_);
         else
-            showNameField(stage_, true);
+            returnFromCrownPacks(stage_);
     }
 
   private:

@@ -33,6 +33,7 @@ class CustomisationPopup : public ui::Popup {
         Popup::tearDown();
     }
     eng::TextField* name = nullptr;
+    eng::Text* balance = nullptr;  // "You have" so many crowns, under a locked pack
 
   private:
     ui::Stage& stage_;
@@ -67,7 +68,7 @@ void buyPack(ui::Stage& stage) {
         openCustomisation(stage);
         return;
     }
-    showNameField(stage, false);
+    hideNameField(stage);
     openBuyCrowns(stage);
 }
 
@@ -103,14 +104,17 @@ void nameField(ui::Stage& stage, eng::Group& g, CustomisationPopup& popup, float
     popup.name = &field;
 }
 
-void lockedRow(ui::Stage& stage, eng::Group& g) {
+std::string balanceText(const Game& game) {
+    return "You have\n" + std::to_string(game.keep.crowns) + " crowns";
+}
+
+void lockedRow(ui::Stage& stage, eng::Group& g, CustomisationPopup& popup) {
     const Game& game = stage.game;
     ui::text(g, "Unlock " + game.styles.name(game.styles.current) + " style pack:", ui::basicFont(12), 160,
              bottomRowY - 28, ui::black, 0.5f, 0.5f, 210);
     ui::Stage* s = &stage;
     crownButton(g, "3  ", 118, bottomRowY, 56, [s] { buyPack(*s); });
-    ui::text(g, "You have\n" + std::to_string(game.keep.crowns) + " crowns", ui::basicFont(11), 214,
-             bottomRowY, ui::black);
+    popup.balance = &ui::text(g, balanceText(game), ui::basicFont(11), 214, bottomRowY, ui::black);
 }
 
 }  // namespace
@@ -137,16 +141,24 @@ void openCustomisation(ui::Stage& stage) {
         ui::Stage* s = &stage;
         ui::button(g, "Next", 160, bottomRowY, [s] { closeAvatar(*s, true); });
     } else {
-        lockedRow(stage, g);
+        lockedRow(stage, g, self);
     }
 }
 
-void showNameField(ui::Stage& stage, bool shown) {
-    if (CustomisationPopup* p = openPanel(stage))
-        if (p->name) {
-            p->name->visible = shown;
-            if (!shown && eng::engine().stage().focused() == p->name) eng::engine().stage().focus(nullptr);
-        }
+void hideNameField(ui::Stage& stage) {
+    CustomisationPopup* p = openPanel(stage);
+    if (!p || !p->name) return;
+    p->name->visible = false;
+    if (eng::engine().stage().focused() == p->name) eng::engine().stage().focus(nullptr);
+}
+
+void returnFromCrownPacks(ui::Stage& stage) {
+    if (CustomisationPopup* p = openPanel(stage); p && p->name) p->name->visible = true;
+    recountCrowns(stage);
+}
+
+void recountCrowns(ui::Stage& stage) {
+    if (CustomisationPopup* p = openPanel(stage); p && p->balance) p->balance->text = balanceText(stage.game);
 }
 
 }  // namespace dm::extras

@@ -6,6 +6,7 @@
 #include "game/extras/screens/figures.h"
 #include "game/model/format.h"
 #include "game/turn/rules/share.h"
+#include "game/turn/screens/share_screenshot.h"
 #include "game/ui/look.h"
 #include "game/ui/messages.h"
 
@@ -53,18 +54,7 @@ void clearPanel(ui::TurnPanel& p) {
 }
 
 void shareStandings(ui::Stage& stage) {
-    eng::Services& services = eng::engine().services();
-    const std::filesystem::path file = services.temporary() / std::string(screenshotFile);
-    const std::string message = gameOverShareMessage(stage.game.city);
-    services.capture(file);
-    stage.scene.timers().after(shareDelay, [file, message] {
-        eng::Services& s = eng::engine().services();
-        s.share(message, file, [](bool shown) {
-            if (shown) return;
-            const ShareAlert a = noShareSheetAlert();
-            eng::engine().services().alert(a.title, a.text, {"OK"});
-        });
-    });
+    turn::shareScreenshot(stage, shareService, gameOverShareMessage(stage.game.city));
 }
 
 void clubRow(ui::Stage& stage, eng::Group& list, int club, float y0, const Ending& ending) {

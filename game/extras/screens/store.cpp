@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "game/extras/rules/crowns.h"
+#include "game/extras/screens/black_market_panel.h"
+#include "game/extras/screens/customisation_panel.h"
 
 namespace dm::extras {
 
@@ -15,6 +17,9 @@ void storeTransaction(ui::Stage& stage, const eng::Transaction& transaction) {
     if (!credit.save) return;
     if (stage.hooks.saveGame) stage.hooks.saveGame();
     stage.popups.dismiss();
+    // The answer may come after its panel was closed: the balances on show are counted again.
+    recountCrowns(stage);
+    showMarketCrowns(stage);
 }
 
 void connectStore(ui::Stage& stage) {
