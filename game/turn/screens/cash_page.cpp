@@ -64,9 +64,9 @@ CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stag
     for (const TipNote& tip : accounts.tips) {
         if (tip.tip == 7 && newTurfLine) {
             const float onPanel = p.cashScroll->y + regionsTop + (*newTurfLine - regionsTop) + 7;
-            ui::displayDirectedMessage(stage, tip.text, 140, std::min(onPanel + 45, 280.f), 1, p.group);
+            ui::displayDirectedMessage(stage, tip.text, 140, std::min(onPanel + 45, 280.f), 1, &notes());
         } else {
-            ui::displayDirectedMessage(stage, tip.text, 80, 240, 0, p.group);
+            ui::displayDirectedMessage(stage, tip.text, 80, 240, 0, &notes());
         }
     }
 }

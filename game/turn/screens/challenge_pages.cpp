@@ -51,8 +51,8 @@ MatchupView::MatchupView(ui::Stage& stage, const MatchupPage& page, StreetScene&
     p.raidScroll->minimumContentHeight = y;
 
     if (page.notes) {
-        ui::displayDirectedMessage(stage, std::string(pairingNote), 80, 180, 0, p.group);
-        ui::displayDirectedMessage(stage, std::string(roundsNote), 88, 270, 0, p.group);
+        ui::displayDirectedMessage(stage, std::string(pairingNote), 80, 180, 0, &notes());
+        ui::displayDirectedMessage(stage, std::string(roundsNote), 88, 270, 0, &notes());
     }
     for (const std::string& m : page.events.messages) ui::displayMessage(stage, m);
     playContest(*this, page.events.contest);
@@ -108,8 +108,7 @@ float MatchupView::rows(eng::Group& list, const std::vector<ReportRow>& group, f
         if (row.drop) ui::text(list, *row.drop, ui::basicFont(10), 61, y + 43, outcomeColor, 0);
         if (row.hint) {
             const float onPanel = stage.turnPanel.raidScroll->y + y;
-            ui::displayDirectedMessage(stage, *row.hint, 150, std::min(onPanel, 280.f), 0,
-                                       stage.turnPanel.group);
+            ui::displayDirectedMessage(stage, *row.hint, 150, std::min(onPanel, 280.f), 0, &notes());
         }
         y += winners ? winnerStep : loserStep;
     }
@@ -138,7 +137,7 @@ StashView::StashView(ui::Stage& stage, const StashRaid& raid) : ReportPage(stage
         y += 130;
     }
     p.raidScroll->minimumContentHeight = y;
-    if (raid.tip) ui::displayDirectedMessage(stage, *raid.tip, 80, 300, 0);
+    if (raid.tip) ui::displayDirectedMessage(stage, *raid.tip, 80, 300, 0, &notes());
     stage.showCash();
     stage.showScore();
 }
@@ -153,14 +152,15 @@ SummaryView::SummaryView(ui::Stage& stage, const SummaryPage& page) : ReportPage
     auto& back = sheet.add<eng::Shape>(p.raidScroll->width(), bottom - top);
     back.anchor(0, 0);
     back.fill = ui::lightBG;
-    constexpr std::array<float, 4> barCentres{28, 84, 139, 195};
-    for (int g = 1; g <= clubCount; ++g) {
-        auto& bar = sheet.add<eng::Shape>(9, 30);
-        bar.anchor(0, 0.5f).at(10, summaryInset + barCentres[static_cast<std::size_t>(g - 1)]);
-        bar.fill = ui::color(stage.game.clubColor(g), 0.4f);
-    }
     auto& t = ui::text(sheet, page.text, ui::basicFont(12.5f), 24, summaryInset, ui::black, 0, 0, 230);
     t.boxHeight = 320;
+    // Each club's block is four lines: its name, two counts and a blank; the bar covers the first three.
+    const float line = t.layout().lineHeight;
+    for (int g = 1; g <= clubCount; ++g) {
+        auto& bar = sheet.add<eng::Shape>(9, 30);
+        bar.anchor(0, 0.5f).at(10, summaryInset + (static_cast<float>(4 * (g - 1)) + 1.5f) * line);
+        bar.fill = ui::color(stage.game.clubColor(g), 0.4f);
+    }
 }
 
 }  // namespace dm::turn

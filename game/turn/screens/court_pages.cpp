@@ -81,7 +81,7 @@ ArrestsView::ArrestsView(ui::Stage& stage, ArrestsPage page) : ReportPage(stage)
     p.courtScroll->minimumContentHeight = top + 24;
     refresh();
     if (page_.message) ui::displayMessage(stage, *page_.message);
-    if (page_.note) ui::displayDirectedMessage(stage, *page_.note, 122, 141, 1, p.group);
+    if (page_.note) ui::displayDirectedMessage(stage, *page_.note, 122, 141, 1, &notes());
 }
 
 ArrestsView::~ArrestsView() {

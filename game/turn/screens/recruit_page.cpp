@@ -24,7 +24,7 @@ RecruitPage::RecruitPage(ui::Stage& stage, RecruitOffer offer) : ReportPage(stag
     }
     ui::text(list, offer_.headline, ui::basicFont(12), 10, headlineY, {0.45f, 0.45f, 0.45f, 1}, 0, 0.5f,
              p.recruitScroll->width() - 20);
-    if (offer_.tip) ui::displayDirectedMessage(stage, *offer_.tip, 116, 35, 0, p.group);
+    if (offer_.tip) ui::displayDirectedMessage(stage, *offer_.tip, 116, 35, 0, &notes());
 }
 
 RecruitPage::~RecruitPage() {

@@ -23,6 +23,8 @@ class ReportPage {
 
     /// A group of this page inside a parent (a scroll list, the Turn panel, a layer).
     eng::Group& layer(eng::Group& parent);
+    /// The page's one-time notes: on the panel, under its buttons, and gone with the page.
+    eng::Group& notes();
     /// A soldier figure of this page, its origin (the body's top-left) at (x, y) in the parent.
     eng::Group& figure(eng::Group& parent, int club, const Soldier& soldier, float scale, int facing, float x,
                        float y);
@@ -38,6 +40,7 @@ class ReportPage {
     };
     std::vector<Owned> groups_;
     std::vector<crew::FigureStack::Id> figures_;
+    eng::Group* notes_ = nullptr;
 };
 
 }  // namespace dm::turn

@@ -1,0 +1,207 @@
+// The end of a month played by taps on the real game: the pages in their order, the close that
+// saves and turns the calendar, and challenges tapped through as fast as "Next" allows.
+#include <string>
+#include <vector>
+
+#include "game/turn/rules/contest.h"
+#include "game/turn/rules/court.h"
+#include "tests/turn/month_screen.h"
+
+namespace dm::testing {
+namespace {
+
+/// Puts two of the player's soldiers dealing on a square and sends every soldier of the first
+/// rival there to raid it at the coming end of turn.
+Square stageChallenge(Game& game) {
+    const Square square{3, 3};
+    for (int n = 1; n <= 2; ++n) {
+        Soldier& s = game.player().soldiers.at(n);
+        game.moveSoldier(playerClub, s, square);
+        s.job = Job::Deal;
+    }
+    Roster& rival = game.club(2).soldiers;
+    for (int n = 1; n <= rival.count(); ++n) rival.plan(n) = {Job::Raid, square};
+    return square;
+}
+
+/// Every visible group of the contest layer that still shows something.
+int contestsShowing(ui::Stage& stage) {
+    int showing = 0;
+    eng::Group& action = *stage.layers.action;
+    for (int i = 0; i < action.count(); ++i) {
+        eng::Group* g = action.child(i).asGroup();
+        if (g && g->visible && g->count() > 0) ++showing;
+    }
+    return showing;
+}
+
+/// The first tappable name on the challenge page.
+eng::Text* rowName(eng::Group& group) {
+    for (int i = 0; i < group.count(); ++i) {
+        eng::DisplayObject& o = group.child(i);
+        if (auto* t = dynamic_cast<eng::Text*>(&o); t && t->onTap) return t;
+        if (eng::Group* g = o.asGroup())
+            if (eng::Text* found = rowName(*g)) return found;
+    }
+    return nullptr;
+}
+
+/// Nothing of the report pages is left on the panel, in the lists or in the contest layer.
+void expectNothingLeft(MonthScreen& m) {
+    ui::TurnPanel& p = m.stage().turnPanel;
+    EXPECT_EQ(p.page->count(), 0);
+    EXPECT_EQ(p.raidScroll->content().count(), 0);
+    EXPECT_EQ(m.stage().layers.action->count(), 0);
+    EXPECT_EQ(m.figures(), 0);
+    EXPECT_FALSE(m.stage().redSquare->visible);
+}
+
+TEST(MonthScreens, EndTurnShowsEachPageAndClosesTheMonthWithASave) {
+    MonthScreen m;
+    EXPECT_TRUE(m.shows("Jan 1985"));
+    m.openTurnPanel();
+    m.tap("End Turn");
+    EXPECT_TRUE(m.shows("Challenges Report"));
+    EXPECT_TRUE(m.shows("Poetown"));
+    EXPECT_EQ(m.stage().turnPanel.date->text, "Jan 1985");
+
+    std::vector<std::string> titles;
+    for (int i = 0; i < 20 && m.driver().popups() == std::vector<std::string>{"turn"}; ++i) {
+        m.next();
+        titles.push_back(m.stage().turnPanel.title->text);
+        if (titles.back() == "Cash Report") {
+            EXPECT_TRUE(m.shows("Earnings:\nPay Crew:\nProduct Cost:\nProfit:\n\n"));
+        }
+    }
+    // The last tap closed the month and put the Turn menu back.
+    ASSERT_GE(titles.size(), 3u);
+    EXPECT_EQ(titles[titles.size() - 3], "Cash Report");
+    EXPECT_EQ(titles[titles.size() - 2], "Recruit");
+    EXPECT_EQ(titles.back(), "Turn");
+    EXPECT_EQ(m.stage().turnPanel.nextTurn->label(), "End Turn");
+    EXPECT_FALSE(m.stage().turnPanel.group->visible);
+    EXPECT_EQ(m.game().state, GameState::Play);
+
+    EXPECT_TRUE(m.shows("Feb 1985"));
+    const auto saved = m.settings();
+    EXPECT_EQ(saved.at("turn"), 2);
+    EXPECT_EQ(saved.at("data"), true);
+    expectNothingLeft(m);
+}
+
+TEST(MonthScreens, RecruitButtonTakesTheRecruitOnce) {
+    MonthScreen m;
+    m.openTurnPanel();
+    m.tap("End Turn");
+    while (m.stage().turnPanel.title->text != "Recruit") m.next();
+    const int before = m.game().player().soldiers.count();
+    if (!m.shows("Recruit")) GTEST_SKIP() << "no recruit this month";
+    m.tap("Recruit");
+    EXPECT_EQ(m.game().player().soldiers.count(), before + 1);
+    Soldier& joined = m.game().player().soldiers.at(before + 1);
+    EXPECT_EQ(joined.job, Job::Idle);
+    EXPECT_FALSE(joined.onMap());
+    EXPECT_FALSE(m.shows(joined.name + "\n  Age: " + std::to_string(ageInYears(joined.age))));
+}
+
+TEST(MonthScreens, FastNextThroughChallengesLeavesNothingBehind) {
+    MonthScreen m;
+    const Square square = stageChallenge(m.game());
+    m.openTurnPanel();
+    m.tap("End Turn");
+    m.tap("Next");
+    // The square opens on the map: the panel makes way, the red frame blinks over the square.
+    EXPECT_FALSE(m.stage().turnPanel.group->visible);
+    EXPECT_TRUE(m.stage().redSquare->visible);
+    EXPECT_EQ(m.stage().redSquare->x, m.stage().squareCentre(square).x);
+    m.driver().wait(2000);
+    EXPECT_TRUE(m.stage().turnPanel.group->visible);
+    EXPECT_EQ(m.stage().turnPanel.title->text, m.game().grid.at(square).name);
+    EXPECT_TRUE(m.shows("Share"));
+
+    int pages = 1;
+    while (m.stage().turnPanel.title->text != "Cash Report" && pages < 40) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+        ++pages;
+        if (m.stage().turnPanel.title->text == "Challenges Summary") {
+            EXPECT_EQ(m.figures(), 0);
+            EXPECT_EQ(m.stage().layers.action->count(), 0);
+            EXPECT_FALSE(m.shows("Share"));
+        }
+    }
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(m.stage().turnPanel.title->text, "Cash Report");
+    EXPECT_EQ(m.stage().layers.action->count(), 0);
+    EXPECT_EQ(m.stage().turnPanel.page->count(), 0);
+    EXPECT_EQ(m.figures(), 0);
+    while (m.driver().popups().back() != "turn") m.closeTop();
+    for (int i = 0; i < 10 && m.stage().turnPanel.group->visible; ++i) {
+        if (m.stage().turnPanel.title->text == "Arrests")
+            for (int c = 0; c < 8; ++c) m.driver().tap("free");
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    EXPECT_TRUE(m.shows("Feb 1985"));
+    expectNothingLeft(m);
+}
+
+TEST(MonthScreens, LeavingAMatchupEarlyNeitherCutsTheNextContestShortNorKeepsItsOwn) {
+    MonthScreen m;
+    stageChallenge(m.game());
+    m.openTurnPanel();
+    m.tap("End Turn");
+    m.next();
+    // When each page's contest is due to go, in the engine's clock, as the page's decision left it.
+    auto hideTime = [&m] {
+        const TurnState& ts = m.game().turnState;
+        return m.driver().engine().now() + ts.currentDelay + ts.actionDelay + popupLinger;
+    };
+    const std::int64_t firstHides = hideTime();
+    m.driver().wait(2100);  // the map view, then the first shots
+    ASSERT_EQ(contestsShowing(m.stage()), 1);
+    const std::string square = m.stage().turnPanel.title->text;
+    while (m.driver().popups().back() == "message") m.closeTop();
+    // Leave the page just before its contest is due to go.
+    m.driver().wait(static_cast<int>(firstHides - m.driver().engine().now()) - 150);
+    ASSERT_EQ(contestsShowing(m.stage()), 1);
+    m.next();
+    if (m.stage().turnPanel.title->text != square) GTEST_SKIP() << "the square had a single matchup";
+    const std::int64_t secondHides = hideTime();
+    ASSERT_GT(secondHides, firstHides + 20);
+    // The first page's contest went with it, and its timer no longer reaches this page's contest.
+    EXPECT_EQ(contestsShowing(m.stage()), 1);
+    m.driver().wait(static_cast<int>(firstHides - m.driver().engine().now()) + 10);
+    EXPECT_EQ(contestsShowing(m.stage()), 1);
+    m.driver().wait(static_cast<int>(secondHides - m.driver().engine().now()) + 20);
+    EXPECT_EQ(contestsShowing(m.stage()), 0);
+}
+
+TEST(MonthScreens, ACardOpenedMidContestTakesOnlyItsOwnFigure) {
+    MonthScreen m;
+    stageChallenge(m.game());
+    m.openTurnPanel();
+    m.tap("End Turn");
+    m.next();
+    m.driver().wait(2200);
+    ASSERT_EQ(contestsShowing(m.stage()), 1);
+    while (m.driver().popups().back() == "message") m.closeTop();
+    const int onPage = m.figures();
+    eng::Text* name = rowName(m.stage().turnPanel.raidScroll->content());
+    ASSERT_NE(name, nullptr);
+    m.tap(name->text);
+    ASSERT_EQ(m.driver().popups().back(), "soldier");
+    EXPECT_EQ(m.figures(), onPage + 1);
+    m.closeTop();
+    EXPECT_EQ(m.driver().popups().back(), "turn");
+    EXPECT_EQ(m.figures(), onPage);
+    EXPECT_EQ(contestsShowing(m.stage()), 1);
+    while (m.stage().turnPanel.title->text != "Cash Report") {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    EXPECT_EQ(m.figures(), 0);
+}
+
+}  // namespace
+}  // namespace dm::testing
