@@ -71,9 +71,15 @@ class ReportsScreen {
     Game& game() { return scene().game(); }
     ui::Stage& stage() { return scene().stage(); }
     Roster& crew() { return game().player().soldiers; }
-    Soldier& captain() { return crew().at(1); }
-    Soldier& advisor() { return crew().at(2); }
-    Soldier& otherLieutenant() { return crew().at(3); }
+    Soldier& advisor() { return named(advisorName); }
+    Soldier& otherLieutenant() { return named(otherLieutenantName); }
+    /// The player's soldier of that name; the test fails when there is none.
+    Soldier& named(const std::string& name) {
+        for (int i = 1; i <= crew().count(); ++i)
+            if (crew().at(i).name == name) return crew().at(i);
+        ADD_FAILURE() << "no " << name;
+        return crew().at(1);
+    }
     Club& rival() { return game().club(rivalClub); }
 
     /// The Turn panel, then "Intelligence".
