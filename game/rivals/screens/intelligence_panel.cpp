@@ -23,6 +23,7 @@ constexpr float boxWidth = 232;
 constexpr float boxHeight = 90;
 constexpr float boxStep = 96;
 constexpr float firstBoxTop = 3;
+constexpr float endMargin = 8;
 constexpr float starSize = 15;
 constexpr float nameLine = 10;  // the star's and the name's middle, below the box's top
 constexpr float textTop = 19;   // the report text, below the box's top
@@ -83,7 +84,9 @@ void showLieutenantReports(ui::Stage& stage) {
         addBox(stage, list, report, top);
         top += boxStep;
     }
-    ui::text(list, std::string(reportsEnd), ui::basicFont(16), boxWidth / 2, top, ui::black, 0.5f, 0);
+    auto& end =
+        ui::text(list, std::string(reportsEnd), ui::basicFont(16), boxWidth / 2, top, ui::black, 0.5f, 0);
+    view.minimumContentHeight = top + end.size().y + endMargin;  // room below "End" at the list's foot
 
     auto popup = std::make_unique<ui::Popup>(ui::PopupKind::Intelligence);
     popup->group = &g;
