@@ -65,11 +65,16 @@ class ExtrasScreens : public ::testing::Test {
         return nlohmann::json::parse(in);
     }
     std::vector<std::string> kinds() { return d().popups(); }
-    /// The n-th shown item with this text from the top of the screen, 0 the highest.
-    bool tapNth(const std::string& text, int n) {
+    /// Taps the n-th item with this text on the top popup, counted from the top of the screen.
+    bool tapOnTop(const std::string& text, int n = 0) {
+        const ui::Popup* top = stage().popups.top();
         std::vector<eng::Item> found;
-        for (const eng::Item& i : d().look())
-            if (i.name == text) found.push_back(i);
+        for (const eng::Item& i : d().look()) {
+            const auto last = i.name.find_last_not_of(' ');
+            if (i.name.substr(0, last == std::string::npos ? 0 : last + 1) != text) continue;
+            for (const eng::DisplayObject* o = i.object; o; o = o->parent())
+                if (top && o == top->group) found.push_back(i);
+        }
         std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.bounds.y < b.bounds.y; });
         if (n >= static_cast<int>(found.size())) return false;
         const eng::Rect& r = found[static_cast<std::size_t>(n)].bounds;

@@ -20,7 +20,8 @@ constexpr eng::Color scoreGreen{0, 0.45f, 0, 1};
 constexpr eng::Color bannerRed{0.8f, 0.1f, 0.1f, 1};
 constexpr eng::Color standingsGrey{0.65f, 0.65f, 0.65f, 1};
 constexpr float sheetWidth = ui::popWidth - 10;
-constexpr float sheetHeight = ui::popHeight - 110;
+constexpr float sheetTop = 62;  // below the title
+constexpr float sheetHeight = ui::popHeight - 86;
 constexpr float rowStep = 70;
 constexpr float standingsTop = 5;  // the grown panel's top edge
 constexpr float standingsWidth = ui::popWidth - 20;
@@ -73,14 +74,14 @@ void clubRow(ui::Stage& stage, eng::Group& list, int club, float y0, const Endin
         ui::text(list, clubStatus(game, club), ui::basicFont(12), 50, y0 + 40, standingsGrey, 0, 0.5f);
         return;
     }
-    ui::text(list, "Score:\nRank:\nDraviks Sold: $\nExpulsions:", ui::basicFont(11), 58, y0 + 20,
+    ui::text(list, "Score:\nRank:\nDraviks Sold: $\nExpulsions:", ui::basicFont(10), 58, y0 + 19,
              standingsGrey, 0, 0);
     auto& values =
         ui::text(list,
                  insertCommas(static_cast<double>(ending.score.total)) + "\n" + std::to_string(ending.rank) +
                      "\n" + insertCommas(static_cast<double>(game.totals.drugsSold)) + "\n" +
                      std::to_string(game.totals.totalKills),
-                 ui::basicFont(11), standingsWidth - 8, y0 + 20, standingsGrey, 1, 0);
+                 ui::basicFont(10), standingsWidth - 8, y0 + 19, standingsGrey, 1, 0);
     values.maxWidth = 80;
 }
 
@@ -126,7 +127,7 @@ void scoreSheet(ui::Stage& stage, const Ending& ending, bool newHighScore) {
     Game& game = stage.game;
     eng::Group& page = *p.endGame;
     auto& sheet = page.add<eng::ScrollView>(sheetWidth, sheetHeight);
-    sheet.at(ui::screenWidth / 2 - sheetWidth / 2, ui::popY + 30 - sheetHeight / 2);
+    sheet.at(ui::screenWidth / 2 - sheetWidth / 2, sheetTop);
     sheet.background().fill = ui::whiteBG;
     eng::Group& c = sheet.content();
     auto& labels = ui::text(c,
@@ -159,7 +160,7 @@ void scoreSheet(ui::Stage& stage, const Ending& ending, bool newHighScore) {
     sheet.minimumContentHeight = y + 6;
 
     ui::Stage* st = &stage;
-    auto& next = ui::button(page, "Next", ui::screenWidth / 2, ui::popY + ui::popHeight / 2 - 22, {});
+    auto& next = ui::button(page, "Next", ui::screenWidth / 2, ui::popY + ui::popHeight / 2 - 20, {});
     eng::Button* nextButton = &next;
     next.onRelease = [st, ending, nextButton] { showFinalStandings(*st, ending, *nextButton); };
 }
