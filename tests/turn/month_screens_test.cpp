@@ -205,3 +205,68 @@ TEST(MonthScreens, ACardOpenedMidContestTakesOnlyItsOwnFigure) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// The requests of one kind ("capture", "share", "mail", "rate") since the last look.
+std::vector<nlohmann::json> requestsOf(MonthScreen& m, const std::string& kind) {
+    std::vector<nlohmann::json> out;
+    for (const auto& r : m.driver().requests())
+        if (r.contains(kind)) out.push_back(r.at(kind));
+    return out;
+}
+
+TEST(MonthScreens, ShareCapturesTheScreenAtTheTapAndSharesItASecondLater) {
+    MonthScreen m;
+    stageChallenge(m.game());
+    m.openTurnPanel();
+    m.tap("End Turn");
+    m.next();
+    m.driver().wait(2000);
+    m.driver().requests();
+    m.tap("Share");
+    auto captures = requestsOf(m, "capture");
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(captures[0].get<std::string>()).filename(), "screenCapture.png");
+    m.driver().wait(900);
+    EXPECT_TRUE(requestsOf(m, "share").empty());
+    m.driver().wait(200);
+    auto shares = requestsOf(m, "share");
+    ASSERT_EQ(shares.size(), 1u);
+    // This build has no store listing: the message goes without a link.
+    EXPECT_EQ(shares[0].at("message"), "Check out this combat result\n\n");
+    EXPECT_EQ(shares[0].at("image"), captures[0]);
+}
+
+TEST(MonthScreens, RatingPromptComesOnceFromTurnSixteenAndLetsTapsThrough) {
+    MonthScreen m;
+    m.game().turn = 16;
+    m.openTurnPanel();
+    m.tap("End Turn");
+    for (int i = 0; i < 40 && m.stage().turnPanel.group->visible; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        if (m.stage().turnPanel.title->text == "Arrests")
+            for (int c = 0; c < 8; ++c) m.driver().tap("free");
+        m.next();
+    }
+    ASSERT_TRUE(m.shows("Review Game"));
+    EXPECT_EQ(m.game().keep.reviewed, 1);
+    for (int i = 0; i < 4 && !m.driver().popups().empty(); ++i) m.closeTop();
+    ASSERT_TRUE(m.shows("Review Game"));  // the overlay does not close it
+    // The panel takes no taps: the square beneath opens.
+    m.driver().tapAt(70, 300);
+    EXPECT_EQ(m.driver().popups(), std::vector<std::string>{"region"});
+    m.closeTop();
+    m.driver().requests();
+    m.tap("No, it needs work");
+    EXPECT_FALSE(m.shows("Review Game"));
+    auto mail = requestsOf(m, "mail");
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].at("to"), "");  // no feedback address is set
+    EXPECT_EQ(mail[0].at("subject"), "Game improvement suggestions");
+    EXPECT_EQ(mail[0].at("body"), "Here are some things I think could make Dravik Morrent a better game:");
+}
+
+}  // namespace
+}  // namespace dm::testing

@@ -72,6 +72,7 @@ CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stag
 }
 
 CashPage::~CashPage() {
+    if (!sceneAlive()) return;
     stage.turnPanel.cashScroll->visible = false;
     stage.turnPanel.cashScroll->minimumContentHeight = 0;
 }

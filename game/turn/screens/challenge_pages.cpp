@@ -78,6 +78,7 @@ MatchupView::MatchupView(ui::Stage& stage, const MatchupPage& page, StreetScene&
 }
 
 MatchupView::~MatchupView() {
+    if (!sceneAlive()) return;
     if (!mapView_) return;
     stage.turnPanel.group->visible = true;
     if (stage.redSquare) stage.redSquare->visible = false;

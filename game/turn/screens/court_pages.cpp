@@ -42,6 +42,8 @@ ArrestsView::ArrestsView(ui::Stage& stage, ArrestsPage page) : ReportPage(stage)
     p.courtScroll->visible = true;
     p.courtScroll->scrollTo(0);
     p.nextTurn->visible = page_.nextShown;
+    // The hint stands where "Next" will show, under the list rather than over its last lines.
+    p.moreArrests->at(ui::screenWidth / 2, reportPlace);
     p.moreArrests->visible = !page_.nextShown;
     list_ = &layer(p.courtScroll->content());
     eng::Group& list = *list_;
@@ -85,6 +87,7 @@ ArrestsView::ArrestsView(ui::Stage& stage, ArrestsPage page) : ReportPage(stage)
 }
 
 ArrestsView::~ArrestsView() {
+    if (!sceneAlive()) return;
     ui::TurnPanel& p = stage.turnPanel;
     p.courtScroll->visible = false;
     p.courtScroll->minimumContentHeight = 0;
@@ -136,6 +139,7 @@ VerdictsView::VerdictsView(ui::Stage& stage, const VerdictsPage& page) : ReportP
 }
 
 VerdictsView::~VerdictsView() {
+    if (!sceneAlive()) return;
     stage.turnPanel.trialScroll->visible = false;
     stage.turnPanel.trialScroll->minimumContentHeight = 0;
 }

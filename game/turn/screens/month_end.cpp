@@ -14,7 +14,6 @@ namespace dm::turn {
 namespace {
 
 constexpr float centreX = ui::screenWidth / 2;
-constexpr float reportPlace = ui::popY * 7 / 4 + 10;
 constexpr float besideNext = 55;  // "Next" and "Share" stand this far either side of the centre
 constexpr float headerY = ui::popY - 20, dateY = ui::popY + 12;
 

@@ -28,6 +28,7 @@ RecruitPage::RecruitPage(ui::Stage& stage, RecruitOffer offer) : ReportPage(stag
 }
 
 RecruitPage::~RecruitPage() {
+    if (!sceneAlive()) return;
     stage.turnPanel.recruitScroll->visible = false;
 }
 

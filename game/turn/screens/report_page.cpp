@@ -2,10 +2,15 @@
 
 namespace dm::turn {
 
+ReportPage::ReportPage(ui::Stage& stage) : stage(stage), panelLife_(stage.turnPanel.group->lifetime()) {
+    crew::figures(stage);
+    figureStack_ = stage.figures;
+}
+
 ReportPage::~ReportPage() {
     timers.cancelAll();
-    if (stage.figures)
-        for (crew::FigureStack::Id id : figures_) stage.figures->remove(id);
+    if (auto stack = figureStack_.lock())
+        for (crew::FigureStack::Id id : figures_) stack->remove(id);
     // The scene may already have freed its layers when the game is discarded.
     for (Owned& o : groups_)
         if (!o.life.expired()) o.group->removeSelf();

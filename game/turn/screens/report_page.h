@@ -10,13 +10,17 @@
 #include "engine/display.h"
 #include "engine/scheduler.h"
 #include "game/crew/screens/figure.h"
+#include "game/ui/palette.h"
 #include "game/ui/stage.h"
 
 namespace dm::turn {
 
+/// Where "Next" stands on the report pages, low on the Turn panel.
+inline constexpr float reportPlace = ui::popY * 7 / 4 + 10;
+
 class ReportPage {
   public:
-    explicit ReportPage(ui::Stage& stage) : stage(stage) {}
+    explicit ReportPage(ui::Stage& stage);
     virtual ~ReportPage();
     ReportPage(const ReportPage&) = delete;
     ReportPage& operator=(const ReportPage&) = delete;
@@ -30,6 +34,8 @@ class ReportPage {
                        float y);
 
     ui::Stage& stage;
+    /// False once the scene is being discarded: its panel is gone and nothing is left to tidy.
+    bool sceneAlive() const { return !panelLife_.expired(); }
     /// The page's timers: cancelled when the page goes.
     eng::Scheduler timers;
 
@@ -41,6 +47,8 @@ class ReportPage {
     std::vector<Owned> groups_;
     std::vector<crew::FigureStack::Id> figures_;
     eng::Group* notes_ = nullptr;
+    std::weak_ptr<void> panelLife_;
+    std::weak_ptr<crew::FigureStack> figureStack_;
 };
 
 }  // namespace dm::turn
