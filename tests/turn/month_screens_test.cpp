@@ -1,8 +1,10 @@
 // The end of a month played by taps on the real game: the pages in their order, the close that
 // saves and turns the calendar, and challenges tapped through as fast as "Next" allows.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/model/format.h"
 #include "game/turn/rules/contest.h"
 #include "game/turn/rules/court.h"
 #include "tests/turn/month_screen.h"
@@ -266,6 +268,85 @@ TEST(MonthScreens, RatingPromptComesOnceFromTurnSixteenAndLetsTapsThrough) {
     EXPECT_EQ(mail[0].at("to"), "");  // no feedback address is set
     EXPECT_EQ(mail[0].at("subject"), "Game improvement suggestions");
     EXPECT_EQ(mail[0].at("body"), "Here are some things I think could make Dravik Morrent a better game:");
+}
+
+}  // namespace
+}  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+TEST(MonthScreens, ArrestsWaitForEveryLawyerAndTheVerdictsComeAMonthLater) {
+    MonthScreen m;
+    Game& game = m.game();
+    game.player().cash = 30000;
+    // Two dealers with heat beyond any roll: both are arrested at the end of the month.
+    std::vector<Soldier*> accused;
+    for (int n = 2; n <= 3; ++n) {
+        Soldier& s = game.player().soldiers.at(n);
+        game.moveSoldier(playerClub, s, {2, 2});
+        s.job = Job::Deal;
+        s.heat = 150;
+        accused.push_back(&s);
+    }
+    m.openTurnPanel();
+    m.tap("End Turn");
+    while (m.stage().turnPanel.title->text != "Arrests") {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    while (m.driver().popups().back() == "message") m.closeTop();
+    ui::TurnPanel& p = m.stage().turnPanel;
+    EXPECT_FALSE(p.nextTurn->visible);
+    EXPECT_TRUE(m.shows("Scroll for all arrests"));
+    EXPECT_TRUE(m.shows("is facing 50 years.\nChoose Representation:"));
+
+    // The topmost "$25,000" is the second case's: what it leaves pays only the cheapest for the first.
+    const Money before = game.player().cash;
+    ASSERT_GE(before, 30000);
+    ASSERT_LT(before, 40000);
+    m.tap("$25,000");
+    EXPECT_EQ(game.player().cash, before - 25000);
+    EXPECT_TRUE(m.shows("Hired"));
+    EXPECT_FALSE(m.shows("$25,000"));
+    EXPECT_FALSE(m.shows("$15,000"));
+    EXPECT_TRUE(m.shows("$5,000"));
+    EXPECT_FALSE(p.nextTurn->visible);
+    EXPECT_TRUE(m.shows("$ " + insertCommas(static_cast<double>(before - 25000))));  // the footer follows
+    m.tap("free");
+    EXPECT_TRUE(p.nextTurn->visible);
+    EXPECT_FALSE(m.shows("Scroll for all arrests"));
+    EXPECT_EQ(accused[0]->lawyer, 4);
+    EXPECT_EQ(accused[1]->lawyer, 1);
+
+    m.next();
+    EXPECT_EQ(p.title->text, "Recruit");
+    m.next();
+    EXPECT_FALSE(p.group->visible);
+    for (int i = 0; i < 4 && !m.driver().popups().empty(); ++i) m.closeTop();
+
+    // The next month: the cases are judged after the Cash Report.
+    m.openTurnPanel();
+    m.tap("End Turn");
+    std::vector<std::string> titles;
+    for (int i = 0; i < 40 && p.group->visible; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        titles.push_back(p.title->text);
+        if (titles.back() == "Dravik Court Verdicts") {
+            for (Soldier* s : accused) {
+                EXPECT_TRUE(m.shows(s->name));
+                EXPECT_NE(s->job, Job::Trial);
+            }
+        }
+        if (titles.back() == "Arrests")
+            for (int c = 0; c < 8; ++c) m.driver().tap("free");
+        m.next();
+    }
+    const auto cash = std::find(titles.begin(), titles.end(), "Cash Report");
+    ASSERT_NE(cash, titles.end());
+    ASSERT_NE(cash + 1, titles.end());
+    EXPECT_EQ(*(cash + 1), "Dravik Court Verdicts");
+    EXPECT_FALSE(m.game().totals.trials);
 }
 
 }  // namespace
