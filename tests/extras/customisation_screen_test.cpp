@@ -92,6 +92,27 @@ TEST_F(Customisation, TheTypedNameSurvivesRedrawsSavesAndTheIntro) {
     EXPECT_EQ(game().player().captain()->name, kept);
 }
 
+TEST_F(Customisation, AGameSavedByAPurchaseResumesWithItsSetUpFirst) {
+    start({{"crowns", 0}}, "google");
+    toCustomisation();
+    ASSERT_TRUE(d().tap(">"));
+    ASSERT_TRUE(d().tap(">"));
+    ASSERT_TRUE(d().tap("3"));
+    ASSERT_TRUE(d().tap("1"));
+    ASSERT_TRUE(d().answerStore("purchased"));
+    ASSERT_EQ(savedSettings()["data"], true);
+
+    start();
+    ASSERT_TRUE(d().tap("Resume"));
+    d().wait(300);
+    EXPECT_EQ(kinds(), std::vector<std::string>{"message"}) << "the goal message at once";
+    EXPECT_EQ(game().styles.current, Style::Home) << "the pack on show was not owned";
+    EXPECT_EQ(game().keep.crowns, 1);
+    tapOverlay();
+    EXPECT_TRUE(game().tips.seen(Tip::SetUpDone));
+    EXPECT_EQ(game().state, GameState::Play);
+}
+
 TEST_F(Customisation, AnEmptiedNameStaysEmpty) {
     start();
     toCustomisation();
