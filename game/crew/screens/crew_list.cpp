@@ -81,7 +81,7 @@ void buildList(CrewScreens& screens) {
         rowStrip(rows, listWidth - 4, y, [c, soldier] { c->openSoldier(playerClub, *soldier, true); });
         drawSoldierRowIcons(rows, s, 4, y);
         auto& name = ui::text(rows, s.name, ui::basicFont(12), nameLeft, y - 7, ui::black, 0, 0.5f);
-        name.maxWidth = 110;
+        name.maxWidth = 130;
         auto& where = ui::text(rows, regionName(game, s), ui::basicFont(10), nameLeft, y + 8,
                                {0.4f, 0.4f, 0.4f, 1}, 0, 0.5f);
         where.maxWidth = 110;

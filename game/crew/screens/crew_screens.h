@@ -90,6 +90,7 @@ class CrewScreens {
   private:
     void placeStash(Square square);
     void buildRegionFrame();
+    void dropNotes();
 };
 
 }  // namespace dm::crew

@@ -72,6 +72,8 @@ struct Sections {
     int soldierRows = 0, headers = 0, hiddenRows = 0;
 
     ui::Stage& stage() { return screens.stage; }
+    /// The notes of the list stay in it, above the rows, until they are tapped away.
+    eng::Group* list() { return &screens.region.list->content(); }
     Tips& tipFlags() { return screens.stage.game.tips; }
 
     void section(int g) {
@@ -99,7 +101,7 @@ struct Sections {
         if (!tipFlags().seen(Tip::ScoutHustle) && tipFlags().seen(Tip::FirstIdleCard) && playerSoldiers &&
             !snooped) {
             tipFlags().mark(Tip::ScoutHustle);
-            hintAt(stage(), "A dealing scout's Hustle is here.", {statsRight - 5, firstRowY + 4}, 2, &rows);
+            hintAt(stage(), "A dealing scout's Hustle is here.", {statsRight - 5, firstRowY + 4}, 2, list());
         } else if (g == playerClub && !tipFlags().seen(Tip::RegionCapacity) &&
                    tipFlags().seen(Tip::FirstIdleCard) && region.hustleCap() < dealerHustle) {
             tipFlags().mark(Tip::RegionCapacity);
@@ -141,7 +143,7 @@ struct Sections {
                 ui::displayDirectedMessage(
                     stage(),
                     "The rival scouts you see now are from last turn. Some may be moving this turn...", 30,
-                    y + 60, 0, &rows);
+                    y + 60, 0, list());
             }
             return;
         }
@@ -160,7 +162,7 @@ struct Sections {
             screens.stage.game.turn > 1) {
             tipFlags().mark(tips::hiddenProtectors);
             ui::displayDirectedMessage(stage(), "Rival protectors aren't visible until you add a snoop here.",
-                                       30, y + 55, 0, &rows);
+                                       30, y + 55, 0, list());
         }
     }
 };
@@ -183,7 +185,6 @@ void CrewScreens::buildRegionFrame() {
     stage.regionList = &list.content();
     region.addScout =
         &ui::button(layer, "Add Scout", ui::screenWidth / 2, addScoutY, [this] { openChooser(); });
-    layer.onTap = ui::swallowTap;
     layer.visible = false;
 }
 
@@ -194,6 +195,8 @@ void CrewScreens::activateRegion(Square square) {
         return;
     }
     if (!region.layer) buildRegionFrame();
+    // A note belongs to the square it was shown on: elsewhere its arrow would point at nothing.
+    if (square != activeRegion) dropNotes();
     const Region& r = game.grid.at(square);
     region.layer->visible = true;
     region.title->text = r.name;
@@ -212,6 +215,7 @@ void CrewScreens::activateRegion(Square square) {
     rows.anchor(0, 0);
     rows.toBack();  // the notes kept in the list stay above the rows
     popup->group = &rows;
+    region.list->scrollTo(0);  // places the content below its inset
     Sections sections{*this, rows, square, snooped, !r.of(playerClub).empty()};
     for (int g = 1; g <= clubCount; ++g) sections.section(g);
     stage.popups.push(std::move(popup));
@@ -243,6 +247,19 @@ void CrewScreens::activateRegion(Square square) {
         hintAt(stage, "Every region should be supervised by a Lieutenant. Tap on a scout to promote him.",
                {firstRow.x + 30, firstRow.y + rowPitch}, 4, region.layer);
     }
+}
+
+void CrewScreens::dropNotes() {
+    eng::Group& layer = *region.layer;
+    for (int i = layer.count() - 1; i >= 0; --i) {
+        eng::DisplayObject& child = layer.child(i);
+        if (child.asGroup() && &child != region.list && &child != region.addScout) child.removeSelf();
+    }
+    // Only the notes: the rows of a region popup still open stay with it.
+    const ui::Popup* open = stage.popups.find<ui::Popup>(PopupKind::Region);
+    eng::Group& list = region.list->content();
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (!open || &list.child(i) != open->group) list.child(i).removeSelf();
 }
 
 void CrewScreens::reopenRegion() {

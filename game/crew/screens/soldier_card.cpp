@@ -21,10 +21,10 @@ using ui::PopupKind;
 // The card, in screen units.
 constexpr float left = 48, titleY = 40, whereY = 62, bandY = 82, bandHeight = 24;
 constexpr float promoteX = 230;
-constexpr float figureX = 262, figureY = 122;
-constexpr float statsTop = 122, statPitch = 15, valueRight = 76, labelLeft = 82;
+constexpr float figureX = 262, figureY = 119;
+constexpr float statsTop = 122, statPitch = 14, valueRight = 76, labelLeft = 82;
 constexpr float gearX = 250, blockValueRight = 220, blockLabelLeft = 226;
-constexpr float jobTop = 278;
+constexpr float jobTop = 266;
 
 constexpr eng::Color blue{0.27f, 0.4f, 0.63f, 1};
 constexpr eng::Color darkGrey{0.2f, 0.2f, 0.2f, 1};
@@ -179,11 +179,11 @@ struct Card {
         const bool aboveCrew = stage().popups.topIs(PopupKind::Crew);
         if (clear) {
             if (s.job != Job::Deal && s.job != Job::Protect && s.job != Job::Raid) return;
-            clearJob = &ui::button(g, "Clear Job", ui::screenWidth / 2, jobTop + 8,
+            clearJob = &ui::button(g, "Clear Job", ui::screenWidth / 2, jobTop + 16,
                                    [c, soldier] { c->clearJob(*soldier); });
             // Above the crew list no region is chosen, so a new job could not be given there.
             if (!aboveCrew)
-                ui::button(g, "Change Job", ui::screenWidth / 2, jobTop + 36, [c, soldier] {
+                ui::button(g, "Change Job", ui::screenWidth / 2, jobTop + 46, [c, soldier] {
                     c->stage.popups.dismiss();
                     c->openSoldier(playerClub, *soldier, false);
                 });
@@ -198,13 +198,13 @@ struct Card {
             float x, y;
         };
         const float l = ui::screenWidth / 2 - 50, r = ui::screenWidth / 2 + 50;
-        const JobButton buttons[] = {{"Deal", "deal.png", Job::Deal, l, jobTop + 24},
-                                     {"Snoop", "snoop.png", Job::Snoop, r, jobTop + 24},
-                                     {"Protect", "protect.png", Job::Protect, l, jobTop + 50},
-                                     {"Challenge", "raid.png", Job::Raid, r, jobTop + 50}};
+        const JobButton buttons[] = {{"Deal", "deal.png", Job::Deal, l, jobTop + 28},
+                                     {"Snoop", "snoop.png", Job::Snoop, r, jobTop + 28},
+                                     {"Protect", "protect.png", Job::Protect, l, jobTop + 56},
+                                     {"Challenge", "raid.png", Job::Raid, r, jobTop + 56}};
         for (const JobButton& b : buttons) {
             if (b.job == Job::Deal && s.weapon == Weapon::HeavyArms) {
-                ui::text(g, "Scout with\nHeavy Weapons\nmay not Deal", ui::basicFont(10), b.x, b.y,
+                ui::text(g, "Scout with\nHeavy Weapons\nmay not Deal", ui::basicFont(10), b.x, b.y - 1,
                          {0.6f, 0.6f, 0.6f, 1});
                 continue;
             }
