@@ -351,3 +351,46 @@ TEST(MonthScreens, ArrestsWaitForEveryLawyerAndTheVerdictsComeAMonthLater) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// Plays one month by taps as fast as "Next" allows, taking the free lawyer for every case and
+/// closing every message; returns the titles shown.
+std::vector<std::string> playMonth(MonthScreen& m) {
+    std::vector<std::string> titles;
+    ui::TurnPanel& p = m.stage().turnPanel;
+    for (int i = 0; i < 4 && !m.driver().popups().empty(); ++i) m.closeTop();
+    m.openTurnPanel();
+    m.tap("End Turn");
+    for (int i = 0; i < 200 && p.title->text != "Turn"; ++i) {
+        while (!m.driver().popups().empty() && m.driver().popups().back() == "message") m.closeTop();
+        titles.push_back(p.title->text);
+        if (p.title->text == "Arrests")
+            while (m.driver().tap("free")) {
+            }
+        m.next();
+    }
+    return titles;
+}
+
+TEST(MonthScreens, TwoYearsTappedThroughLeaveNothingBehind) {
+    for (std::uint64_t seed : {5u, 11u}) {
+        MonthScreen m(seed);
+        int challengePages = 0;
+        for (int month = 1; month <= 24 && m.game().state == GameState::Play; ++month) {
+            for (const std::string& t : playMonth(m))
+                if (t != "Challenges Report" && t != "Cash Report" && t != "Recruit" && t != "Arrests" &&
+                    t != "Dravik Court Verdicts")
+                    ++challengePages;
+            if (m.game().state != GameState::Play) break;  // the game is over
+            EXPECT_EQ(m.game().turn, month + 1);
+            EXPECT_EQ(m.settings().at("turn"), month + 1);
+            expectNothingLeft(m);
+        }
+        EXPECT_GT(challengePages, 0) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace dm::testing
