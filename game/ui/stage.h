@@ -68,9 +68,6 @@ struct Hooks {
     std::function<void(Square)> activateRegion;
     std::function<void(int club, Soldier& soldier, bool clear)> openSoldier;
     std::function<void(int club, Soldier& soldier, bool clear)> chooseGun;
-    /// A purchase made from the gear popup: reopens it on top with the new counts, without the
-    /// follow-ups of its close.
-    std::function<void()> refreshGear;
     std::function<void()> openCrew;
     /// The market, opened over whatever is open; from the gear popup it knows the soldier.
     std::function<void(int club, Soldier* soldier, bool clear)> openBlackMarket;

@@ -60,7 +60,6 @@ class CrewScreens {
 
     // The gear popup (gear_popup.cpp).
     void chooseGun(int club, Soldier& soldier, bool clear);
-    void refreshGear();
 
     // The soldier chooser (soldier_chooser.cpp).
     void openChooser();

@@ -26,18 +26,14 @@ constexpr eng::Color face{0.8f, 0.8f, 0.9f, 1};
 constexpr eng::Color greyed{0.7f, 0.7f, 0.7f, 1};
 
 /// The open gear popup. Closed over a card that came from the crew list, it takes the card and
-/// the list down too and builds the list again, unless a purchase is only refreshing it.
+/// the list down too and builds the list again. A purchase that refreshes it takes it off the
+/// stack without this close.
 class GunsPopup : public ui::Popup {
   public:
-    GunsPopup(CrewScreens& screens, int club, Soldier& soldier, bool clear)
-        : Popup(PopupKind::Guns), club(club), soldier(soldier), clear(clear), screens_(screens) {}
-    int club;
-    Soldier& soldier;
-    bool clear;
-    bool refreshing = false;
+    explicit GunsPopup(CrewScreens& screens) : Popup(PopupKind::Guns), screens_(screens) {}
     void afterClose() override {
         ui::PopupStack& popups = screens_.stage.popups;
-        if (!refreshing && popups.topIs(PopupKind::Soldier) && popups.kindBelow(1) == PopupKind::Crew)
+        if (popups.topIs(PopupKind::Soldier) && popups.kindBelow(1) == PopupKind::Crew)
             screens_.rebuildCrewList();
     }
 
@@ -59,7 +55,7 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     eng::Group& rows = list.content();
     ui::text(rows, "Choose Gear", ui::headerFont(22), listWidth / 2, titleY);
 
-    auto popup = std::make_unique<GunsPopup>(*this, club, soldier, clear);
+    auto popup = std::make_unique<GunsPopup>(*this);
     popup->group = &g;
     float y = firstRowY;
     CrewScreens* c = this;
@@ -80,9 +76,9 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
         if (!count.empty()) ui::text(rows, count, ui::basicFont(13), countRight, y, colour, 1, 0.5f);
         y += rowPitch;
     };
-    auto armour = [c, s, clear](int wear) {
-        return [c, s, clear, wear] {
-            setArmor(c->stage.game, playerClub, *s, wear);
+    auto armour = [c, s, club, clear](int wear) {
+        return [c, s, club, clear, wear] {
+            setArmor(c->stage.game, club, *s, wear);
             ui::PopupStack& popups = c->stage.popups;
             popups.dismiss();
             if (!popups.topIs(PopupKind::Crew)) popups.dismiss();
@@ -93,9 +89,9 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
         row("Body Armor", fmt::format("x{}", stock.armor), true, armour(1));
     else if (soldier.armor == 1)
         row("Remove Body Armor", "", true, armour(0), faceWidth + 50);
-    auto weapon = [c, s, clear](Weapon grade) {
-        return [c, s, clear, grade] {
-            equipWeapon(c->stage.game, playerClub, *s, grade);
+    auto weapon = [c, s, club, clear](Weapon grade) {
+        return [c, s, club, clear, grade] {
+            equipWeapon(c->stage.game, club, *s, grade);
             ui::PopupStack& popups = c->stage.popups;
             if (popups.kindBelow(2) == PopupKind::Crew) {
                 // Closing the gear popup takes the card down and builds the list again.
@@ -128,17 +124,6 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
         hintAt(stage, "Tap a free gun to assign it to this scout.", {listLeft + faceLeft + 40, knifeY + 11},
                1, &g);
     }
-}
-
-void CrewScreens::refreshGear() {
-    auto* gear = dynamic_cast<GunsPopup*>(stage.popups.top());
-    if (!gear) return;
-    gear->refreshing = true;
-    const int club = gear->club;
-    Soldier& soldier = gear->soldier;
-    const bool clear = gear->clear;
-    stage.popups.dismiss();
-    chooseGun(club, soldier, clear);
 }
 
 }  // namespace dm::crew

@@ -15,7 +15,6 @@ void wire(ui::Stage& stage) {
     h.activateRegion = [screens](Square s) { screens->activateRegion(s); };
     h.openSoldier = [screens](int club, Soldier& s, bool clear) { screens->openSoldier(club, s, clear); };
     h.chooseGun = [screens](int club, Soldier& s, bool clear) { screens->chooseGun(club, s, clear); };
-    h.refreshGear = [screens] { screens->refreshGear(); };
     h.openCrew = [screens] { screens->openCrewList(); };
     h.openCrewButton = [screens] { screens->crewButton(); };
     h.openInfo = [screens] { screens->openInfo(); };
