@@ -128,6 +128,7 @@ TEST_F(Market, FromTheGearPopupGunsRebuildItAndOtherGoodsLeaveIt) {
     tapOverlay();
     tapOverlay();
     EXPECT_EQ(kinds().back(), "guns") << "closing the message and the market returns to it";
+    EXPECT_TRUE(d().shows("x5")) << "rebuilt with the new heavy arms";
     const auto depth = kinds().size();
     ASSERT_TRUE(d().tap("Buy More"));
     tapPrice("8");  // too dear: the packs

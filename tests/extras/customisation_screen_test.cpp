@@ -32,6 +32,8 @@ TEST_F(Customisation, ALockedPackIsBoughtWithCrownsFromTheStore) {
     ASSERT_TRUE(d().tap("3"));
     EXPECT_EQ(kinds(), (std::vector<std::string>{"avatar", "buyCrowns"}));
     EXPECT_FALSE(d().shows(boss(game()).name)) << "the name field is hidden under the panel";
+    ASSERT_TRUE(d().tap("3"));  // the price shows below the crown packs' panel, and does nothing
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"avatar", "buyCrowns"}));
     tapOverlay();
     EXPECT_EQ(kinds(), std::vector<std::string>{"avatar"});
     EXPECT_TRUE(d().shows(boss(game()).name)) << "and back when it closes";

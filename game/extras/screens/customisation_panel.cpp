@@ -43,6 +43,11 @@ CustomisationPopup* openPanel(ui::Stage& stage) {
     return stage.popups.find<CustomisationPopup>(PopupKind::Avatar);
 }
 
+/// The panel reaches below the crown packs' panel: what shows of it there must not act meanwhile.
+bool onTop(const ui::Stage& stage) {
+    return stage.popups.topIs(PopupKind::Avatar);
+}
+
 /// Closes the panel: for good with "Next", or to build it again after a change.
 void closeAvatar(ui::Stage& stage, bool done) {
     if (CustomisationPopup* p = openPanel(stage)) stage.popups.drop(*p);
@@ -56,6 +61,7 @@ void closeAvatar(ui::Stage& stage, bool done) {
 std::function<void()> change(ui::Stage& stage, void (*apply)(Game&)) {
     ui::Stage* s = &stage;
     return [s, apply] {
+        if (!onTop(*s)) return;
         apply(s->game);
         closeAvatar(*s, false);
         openCustomisation(*s);
@@ -63,6 +69,7 @@ std::function<void()> change(ui::Stage& stage, void (*apply)(Game&)) {
 }
 
 void buyPack(ui::Stage& stage) {
+    if (!onTop(stage)) return;
     if (buyShownPack(stage.game)) {
         closeAvatar(stage, false);
         openCustomisation(stage);
