@@ -9,6 +9,7 @@ namespace {
 constexpr float summaryTop = 80, summaryHeight = 52;
 constexpr float regionsTop = summaryTop + summaryHeight + 12;
 constexpr float headerStep = 16, lineStep = 14, blockGap = 10;
+constexpr int newTurfTip = 7;  // the note that points at the first new-turf line
 
 eng::Color toneColor(LineTone tone) {
     switch (tone) {
@@ -60,13 +61,16 @@ CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stag
     }
     p.cashScroll->minimumContentHeight = y;
 
-    // One-time notes, on the panel, where they stay until tapped.
+    // One-time notes: the new-turf one points at its first line, the others stand one above the
+    // other on the left so that none hides another.
+    float noteY = 160;
     for (const TipNote& tip : accounts.tips) {
-        if (tip.tip == 7 && newTurfLine) {
-            const float onPanel = p.cashScroll->y + regionsTop + (*newTurfLine - regionsTop) + 7;
-            ui::displayDirectedMessage(stage, tip.text, 140, std::min(onPanel + 45, 280.f), 1, &notes());
+        if (tip.tip == newTurfTip && newTurfLine) {
+            const float onPanel = p.cashScroll->y + *newTurfLine + 7;
+            ui::displayDirectedMessage(stage, tip.text, 155, std::min(onPanel + 45, 290.f), 1, &notes());
         } else {
-            ui::displayDirectedMessage(stage, tip.text, 80, 240, 0, &notes());
+            ui::displayDirectedMessage(stage, tip.text, 0, noteY, 0, &notes());
+            noteY += 90;
         }
     }
 }
