@@ -71,14 +71,17 @@ class CrewScreen {
         stage().hooks.activateRegion(s);
         driver_.wait(50);
     }
-    /// A grey square nobody stands on.
+    /// A grey square nobody stands on; in the third city, where every square is taken, one
+    /// without the player's soldiers.
     Square emptySquare() {
         for (const Region& r : game().grid.regions()) {
             bool empty = r.controller == 0;
             for (int g = 1; g <= clubCount; ++g) empty = empty && r.of(g).empty();
             if (empty) return r.square;
         }
-        ADD_FAILURE() << "no empty square";
+        for (const Region& r : game().grid.regions())
+            if (r.of(playerClub).empty()) return r.square;
+        ADD_FAILURE() << "no square without the player";
         return {1, 1};
     }
     /// Gives the player's soldier a name no other text on the screen bears.
