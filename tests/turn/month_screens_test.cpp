@@ -394,3 +394,49 @@ TEST(MonthScreens, TwoYearsTappedThroughLeaveNothingBehind) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// Outcome lines on the page showing of soldiers who are out of the challenge.
+int outShown(MonthScreen& m) {
+    int out = 0;
+    for (const eng::Item& i : m.driver().look())
+        if (i.name == "Expelled from Dravik Club" || i.name.find("months of recovery") != std::string::npos)
+            ++out;
+    return out;
+}
+
+/// Street figures faded out: the figures of the scene's layer whose alpha is down to nothing.
+int fadedFigures(MonthScreen& m) {
+    int faded = 0;
+    eng::Group& page = *m.stage().turnPanel.page;
+    for (int i = 0; i < page.count(); ++i)
+        if (eng::Group* layer = page.child(i).asGroup())
+            for (int k = 0; k < layer->count(); ++k)
+                if (eng::Group* fig = layer->child(k).asGroup(); fig && fig->alpha < 0.01f) ++faded;
+    return faded;
+}
+
+TEST(MonthScreens, FiguresThatAreOutStillFadeWhenTheirPageIsLeftAtOnce) {
+    MonthScreen m;
+    stageChallenge(m.game());
+    m.openTurnPanel();
+    m.tap("End Turn");
+    m.next();
+    m.driver().wait(2000);  // the page shows; the fades begin a second later
+    ASSERT_TRUE(m.stage().turnPanel.group->visible);
+    const std::string square = m.stage().turnPanel.title->text;
+    const int out = outShown(m);
+    ASSERT_GT(out, 0) << "nobody is out on the first page";
+    EXPECT_EQ(fadedFigures(m), 0);
+    while (m.driver().popups().back() == "message") m.closeTop();
+    m.next();
+    if (m.stage().turnPanel.title->text != square) GTEST_SKIP() << "the square had a single matchup";
+    // Those out on the first page faded all the same, and those out on this one after them.
+    m.driver().wait(6000);
+    EXPECT_EQ(fadedFigures(m), out + outShown(m));
+}
+
+}  // namespace
+}  // namespace dm::testing
