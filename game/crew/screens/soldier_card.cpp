@@ -242,7 +242,8 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
     Tips& flags = game.tips;
     const eng::Vec2 hustle{labelLeft + 40, statY(1) + 6}, snoop{labelLeft + 36, statY(2) + 6};
     const eng::Vec2 gearAt{gearX - 26, statY(7) + 9};
-    eng::Group* parent = stage.layers.soldier;
+    // The notes live with this card: on another card their arrows could point at nothing.
+    eng::Group* parent = &g;
     struct CardTip {
         int flag;
         bool when;
