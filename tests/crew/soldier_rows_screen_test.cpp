@@ -1,0 +1,49 @@
+// What every soldier list shows at the left of a row and under a name: the icons and the
+// whereabouts text.
+#include <gtest/gtest.h>
+
+#include "game/crew/screens/soldier_rows.h"
+
+namespace dm::crew {
+namespace {
+
+TEST(SoldierRows, WhereaboutsTakeTheFirstRuleThatApplies) {
+    Game game(City::Baltimore, 1);
+    struct Case {
+        Square square;
+        double prison;
+        int recovery;
+        Job job;
+        std::string shown;
+    };
+    const std::string region = game.grid.at(2, 3).name;
+    const Case cases[] = {
+        {{2, 3}, 4, 2, Job::Deal, region},  // on the map, whatever else
+        {{}, 2.5, 1, Job::Prison, "3 months in dravik college"},
+        {{}, 0, 2, Job::Recover, "2 months recovery"},
+        {{}, 0, 0, Job::Court, "  suspended"},
+        {{}, 0, 0, Job::Trial, "  suspended"},
+        {{}, 0, 0, Job::Idle, "  idle"},
+    };
+    for (const Case& c : cases) {
+        Soldier s;
+        s.square = c.square;
+        s.prisontime = c.prison;
+        s.recovery = c.recovery;
+        s.job = c.job;
+        EXPECT_EQ(regionName(game, s), c.shown);
+    }
+}
+
+TEST(SoldierRows, AnIdleScoutShowsTheBlankMarkerInBothPlaces) {
+    EXPECT_EQ(jobIconFile(Job::Idle), "idle.png");
+    EXPECT_EQ(jobIconFile(Job::Trial), "idle.png");
+    EXPECT_EQ(jobIconFile(Job::Dead), "idle.png");
+    EXPECT_EQ(rankIconFile(Rank::Scout), "idle.png");
+    EXPECT_EQ(jobIconFile(Job::Raid), "raid.png");
+    EXPECT_EQ(rankIconFile(Rank::Captain), "redStar.png");
+    EXPECT_EQ(rankIconFile(Rank::Lieutenant), "yellowStar.png");
+}
+
+}  // namespace
+}  // namespace dm::crew
