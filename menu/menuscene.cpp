@@ -1,6 +1,9 @@
 #include "menu/menuscene.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
+#include "game/crew/rules/roster_names.h"
 #include "game/frame/save_files.h"
 #include "game/model/format.h"
 #include "game/ui/look.h"
@@ -188,11 +191,11 @@ void MenuScene::openUnlockPopup() {
     panel.at(160, 250);
     panel.onTouch = [](const eng::Touch&) { return true; };
     ui::text(g, "Unlock Chicago 1925", ui::headerFont(22), 160, 60, black);
-    ui::text(g,
-             "Run the Chicago Outfit under Big Al Moretti, or the North Side Gang under Dean \"Flowers\" "
-             "O'Malley, "
-             "in a city where the bootleg war never sleeps.",
-             ui::basicFont(12), 160, 110, black, 0.5f, 0.5f, 250);
+    // The two clubs a player may lead, each by its boss's name.
+    const std::string blurb =
+        fmt::format("Run {}'s {},\nor {}'s {}.", roster_names::soldier(1, 1), roster_names::clubs[1],
+                    roster_names::soldier(2, 1), roster_names::clubs[2]);
+    ui::text(g, blurb, ui::basicFont(12), 160, 110, black, 0.5f, 0.5f, 250);
     ui::image(g, "chicago_teaser.png", 200, 110, 160, 205);
     const int n = crowns();
     auto& box = g.add<eng::Shape>(250, 100, 6);
