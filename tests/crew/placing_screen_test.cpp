@@ -168,3 +168,71 @@ TEST(SoldierCardScreen, GearArmourAndPromotionFromTheRegionPopupEndOnTheRightPop
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+TEST(SoldierCardScreen, EveryListThatOffersACardArmsArmoursAndPromotes) {
+    struct Route {
+        const char* list;
+        Kinds card;      // the card open over its list
+        Kinds afterGun;  // where a weapon choice lands
+        Kinds afterPromotion;
+    };
+    const Route routes[] = {
+        {"region", {"region", "soldier"}, {"region", "soldier"}, {"region"}},
+        {"chooser",
+         {"region", "chooseSoldier", "soldier"},
+         {"region", "chooseSoldier", "soldier"},
+         {"region"}},
+        {"crew", {"crew", "soldier"}, {"crew"}, {"crew"}},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.list);
+        CrewScreen c;
+        Soldier& s = idleScout(c, "Listy McListface");
+        Club& club = c.game().player();
+        club.large = 1;
+        club.armor = 1;
+        const Square sq = c.emptySquare();
+        auto openCard = [&] {
+            const std::string list = r.list;
+            if (list == "crew") {
+                c.tap("crewButton.png");
+            } else {
+                c.openRegion(sq);
+                if (list == "chooser") c.tap("Add Scout");
+            }
+            c.tap("Listy McListface");
+            ASSERT_EQ(c.popups(), r.card);
+        };
+        // On the region's rows only once he works there.
+        if (std::string(r.list) == "region") {
+            c.openRegion(sq);
+            c.tap("Add Scout");
+            c.tap("Listy McListface");
+            c.tap("Protect");
+            c.closeTop();
+        }
+        openCard();
+        c.tap("Gear");
+        c.tap("Large Arms");
+        EXPECT_EQ(c.popups(), r.afterGun);
+        EXPECT_EQ(s.weapon, Weapon::LargeArms);
+        for (int n = 0; n < 6 && !c.popups().empty(); ++n) c.closeTop();
+
+        openCard();
+        c.tap("Gear");
+        c.tap("Body Armor");
+        EXPECT_EQ(c.popups(), r.card);  // armour lands on the card
+        EXPECT_EQ(s.armor, 1);
+        c.tap("Promote");
+        EXPECT_EQ(c.popups(), r.afterPromotion);
+        EXPECT_EQ(s.rank, Rank::Lieutenant);
+        EXPECT_EQ(club.large, 0);
+        EXPECT_EQ(club.armor, 0);
+    }
+}
+
+}  // namespace
+}  // namespace dm::testing

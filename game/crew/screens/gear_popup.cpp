@@ -112,10 +112,9 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
         ui::text(rows, "*dealers can't carry heavy arms", ui::basicFont(10), faceLeft, y - 10, greyed, 0,
                  0.5f);
 
-    auto& buy = ui::button(g, "Buy More", ui::screenWidth / 2, buyMoreY, [c, s, clear] {
+    ui::button(g, "Buy More", ui::screenWidth / 2, buyMoreY, [c, s, clear] {
         if (c->stage.hooks.openBlackMarket) c->stage.hooks.openBlackMarket(playerClub, s, clear);
     });
-    (void)buy;
     stage.popups.push(std::move(popup));
 
     if (!game.tips.seen(tips::freeGun)) {
