@@ -153,6 +153,7 @@ void MapScene::wireHooks() {
     };
     h.showStashIcon = [this](int) { map_->placeStashes(); };
     h.saveGame = [this] { saveGame(); };
+    h.recordHighScore = [this](std::int64_t total) { return recordHighScore(total); };
     h.reset = [this] { reset(); };
     h.openTurnPanel = [this] { handleTurnButton(); };
     wireScreens(*this);

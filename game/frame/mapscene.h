@@ -31,6 +31,8 @@ class MapScene : public eng::Scene {
 
     /// Writes the whole game, or during the report pages only what outlives the game.
     void saveGame();
+    /// Keeps a final total as the high score when it beats the stored one; true when it did.
+    bool recordHighScore(std::int64_t total);
     /// Discards the game and returns to the menu.
     void reset();
 

@@ -1,5 +1,6 @@
 // Writing the game at the close of a month, and reading it back when the scene opens.
 #include "engine/engine.h"
+#include "game/extras/rules/game_over.h"
 #include "game/frame/mapscene.h"
 #include "game/frame/save_format.h"
 #include "game/frame/tips.h"
@@ -81,6 +82,16 @@ void MapScene::saveGame() {
     if (!ok)
         eng::engine().services().alert(
             "Not Saved", "The game could not be saved. Play on: the next month tries again.", {"OK"});
+}
+
+bool MapScene::recordHighScore(std::int64_t total) {
+    std::optional<double> stored;
+    if (settings_.contains("highScore") && settings_["highScore"].is_number())
+        stored = settings_["highScore"].get<double>();
+    const bool beaten = beatsHighScore(stored, total);
+    if (beaten) settings_["highScore"] = total;
+    files_->saveSettings(settings_);
+    return beaten;
 }
 
 }  // namespace dm::frame

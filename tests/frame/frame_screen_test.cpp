@@ -1,0 +1,185 @@
+// The game's frame by taps: a new game in each city, a month saved and resumed, the reset, the
+// menu's unlock, and the message popup's rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "game/frame/mapscene.h"
+#include "game/ui/messages.h"
+#include "tools/driver/driver.h"
+
+namespace dm {
+namespace {
+
+using nlohmann::json;
+
+class Frame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() /
+                ("dravik-frame-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(data_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+    void start(const json& settings = json()) {
+        driver_.reset();
+        if (!settings.is_null()) std::ofstream(data_ / "settings.json") << settings.dump();
+        tools::DriverOptions o;
+        o.data = data_;
+        o.seed = 9;
+        driver_ = std::make_unique<tools::Driver>(o);
+    }
+    void newGame(const std::string& city) {
+        ASSERT_TRUE(d().tap(city));
+        d().wait(300);
+        ASSERT_TRUE(d().tap("Regular"));
+        d().wait(200);
+        ASSERT_TRUE(d().tap("Next"));
+        d().wait(200);
+        tapOverlay();  // the city's story
+        tapOverlay();  // the goal
+        ASSERT_TRUE(d().popups().empty());
+    }
+    /// "End Turn" and "Next" until the month has closed.
+    void playMonth() {
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_TRUE(d().tap("End Turn"));
+        for (int taps = 0; taps < 60 && game().state != GameState::Play; ++taps) {
+            d().wait(4000);
+            if (!d().tap("Next")) tapOverlay();
+        }
+        ASSERT_EQ(game().state, GameState::Play);
+        while (!d().popups().empty() && d().popups().back() == "message") tapOverlay();
+    }
+    void tapOverlay() { d().tapAt(8, 420); }
+    json settings() {
+        std::ifstream in(data_ / "settings.json");
+        return json::parse(in);
+    }
+    tools::Driver& d() { return *driver_; }
+    frame::MapScene& scene() { return *dynamic_cast<frame::MapScene*>(d().engine().scenes().current()); }
+    Game& game() { return scene().game(); }
+    ui::Stage& stage() { return scene().stage(); }
+    bool overlayShown() { return stage().layers.overlay->child(0).visible; }
+
+    std::filesystem::path data_;
+    std::unique_ptr<tools::Driver> driver_;
+};
+
+TEST_F(Frame, ANewGameInEachCityComesToPlay) {
+    const struct {
+        const char* button;
+        City city;
+        const char* date;
+    } cities[] = {{"Poetown\n1985", City::Baltimore, "Jan 1985"},
+                  {"Sandquerque\n2010", City::Albuquerque, "Jan 2010"},
+                  {"Chicago\n1925", City::Chicago, "Jan 1925"}};
+    for (const auto& c : cities) {
+        start(json{{"chicago", 1}, {"crowns", 0}});
+        newGame(c.button);
+        EXPECT_EQ(game().city, c.city);
+        EXPECT_EQ(stage().footer.date->text, c.date);
+        EXPECT_EQ(stage().footer.cash->text, "$ 10,000");
+        EXPECT_FALSE(overlayShown());
+        EXPECT_EQ(game().player().soldiers.count(), c.city == City::Chicago ? 29 : 5);
+    }
+}
+
+TEST_F(Frame, AMonthIsSavedAndResumedAsItWas) {
+    start();
+    newGame("Poetown\n1985");
+    playMonth();
+    EXPECT_EQ(settings()["turn"], 2);
+    EXPECT_EQ(settings()["data"], true);
+    const Money cash = game().player().cash;
+    const std::string date = stage().footer.date->text;
+    const int soldiers = game().player().soldiers.count();
+
+    start();
+    EXPECT_TRUE(d().shows("Resume"));
+    EXPECT_FALSE(d().shows("Poetown\n1985"));
+    EXPECT_FALSE(d().shows("New Game:"));
+    ASSERT_TRUE(d().tap("Resume"));
+    d().wait(300);
+    EXPECT_EQ(game().turn, 2);
+    EXPECT_EQ(game().player().cash, cash);
+    EXPECT_EQ(game().player().soldiers.count(), soldiers);
+    EXPECT_EQ(stage().footer.date->text, date);
+    EXPECT_TRUE(d().popups().empty());
+}
+
+TEST_F(Frame, TheResetKeepsTheCrownsAndOffersANewGame) {
+    start(json{{"crowns", 7}, {"highScore", 1234}});
+    newGame("Poetown\n1985");
+    playMonth();
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    ASSERT_TRUE(d().tap("Reset Game"));
+    EXPECT_TRUE(d().shows("Confirm Quit"));
+    ASSERT_TRUE(d().tap("Cancel"));
+    EXPECT_TRUE(d().shows("End Turn"));
+    EXPECT_EQ(game().state, GameState::Play);
+    ASSERT_TRUE(d().tap("Reset Game"));
+    ASSERT_TRUE(d().tap("Reset Game"));  // the question's own button, now on top
+    d().wait(300);
+    EXPECT_TRUE(d().shows("Poetown\n1985"));
+    EXPECT_FALSE(d().shows("Resume"));
+    EXPECT_TRUE(d().shows("High Score:\n1,234"));
+    const json s = settings();
+    EXPECT_EQ(s["data"], false);
+    EXPECT_EQ(s["crowns"], 7);
+    newGame("Poetown\n1985");
+    EXPECT_EQ(game().turn, 1);
+    EXPECT_EQ(game().crewSort, 5);
+}
+
+TEST_F(Frame, TheMenuUnlocksTheThirdCityForSixCrowns) {
+    start(json{{"crowns", 6}, {"data", false}});
+    ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+    EXPECT_TRUE(d().shows("Earn more crowns by setting high scores or buy more from the Black Market!"));
+    ASSERT_TRUE(d().tap("Unlock"));
+    EXPECT_TRUE(d().shows("Chicago\n1925"));
+    // The unlock reaches the file with the next city choice.
+    EXPECT_FALSE(settings().contains("chicago"));
+    ASSERT_TRUE(d().tap("Poetown\n1985"));
+    d().wait(300);
+    const json s = settings();
+    EXPECT_EQ(s["city"], "Baltimore");
+    EXPECT_EQ(s["chicago"], 1);
+    EXPECT_EQ(s["style5"], 1);
+    EXPECT_EQ(s["crowns"], 0);
+}
+
+TEST_F(Frame, AFinalScoreBecomesTheHighScoreOnlyWhenItBeatsIt) {
+    start(json{{"crowns", 2}});
+    newGame("Poetown\n1985");
+    EXPECT_TRUE(stage().hooks.recordHighScore(5000));
+    EXPECT_EQ(settings()["highScore"], 5000);
+    EXPECT_FALSE(stage().hooks.recordHighScore(4000));
+    EXPECT_EQ(settings()["highScore"], 5000);
+    start();
+    EXPECT_TRUE(d().shows("High Score:\n5,000"));
+}
+
+TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {
+    start();
+    newGame("Poetown\n1985");
+    ui::displayMessage(stage(), "first");
+    ui::displayMessage(stage(), "second");
+    EXPECT_TRUE(d().shows("first"));
+    EXPECT_FALSE(d().shows("second"));
+    EXPECT_TRUE(overlayShown());
+    tapOverlay();
+    EXPECT_TRUE(d().popups().empty());
+    EXPECT_FALSE(overlayShown());
+    ui::displayMessage(stage(), "third");
+    EXPECT_TRUE(d().shows("third"));
+}
+
+}  // namespace
+}  // namespace dm
