@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/rivals/rules/crew_order.h"
 #include "game/rivals/rules/planning.h"
 #include "game/turn/rules/share.h"
 #include "game/turn/screens/month_end.h"
@@ -16,8 +15,8 @@ void wire(ui::Stage& stage) {
     auto monthEnd = std::make_shared<MonthEnd>(stage);
     h.nextEndOfTurnStep = [monthEnd] { monthEnd->next(); };
     h.shareScreenshot = [&stage] { shareScreenshot(stage, shareService, combatShareMessage); };
+    // The frame may have wired the rivals' plan already; without it they plan here.
     if (!h.planRivals) h.planRivals = [&stage] { AIplace(stage.game); };
-    if (!h.afterSave) h.afterSave = [&stage] { sortSoldiers(stage.game); };
 }
 
 }  // namespace dm::turn
