@@ -6,6 +6,7 @@
 
 #include "game/crew/rules/factory.h"
 #include "game/crew/rules/recruit.h"
+#include "game/crew/screens/help_link.h"
 #include "tests/crew/crew_screen.h"
 
 namespace dm::testing {
@@ -94,6 +95,8 @@ TEST(InfoMenuScreen, OptionsSwitchAtOnceAndHelpOpensTheShippedPage) {
     ASSERT_EQ(url.rfind("file://", 0), 0u) << url;
     EXPECT_TRUE(std::filesystem::exists(url.substr(7))) << url;
     EXPECT_EQ(c.popups(), (Kinds{"info"}));  // the menu stays open
+    // A web address set in its place is opened as it stands.
+    EXPECT_EQ(crew::helpPageUrl("https://help.example/dravik"), "https://help.example/dravik");
 }
 
 }  // namespace

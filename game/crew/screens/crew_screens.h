@@ -45,6 +45,9 @@ class CrewScreens {
     Square activeRegion{1, 1};
     RegionFrame region;
 
+    /// Builds the region popup's lasting frame, hidden, so that notes meant for it wait there.
+    void buildRegionFrame();
+
     // The region popup (region_popup.cpp).
     void activateRegion(Square square);
     /// Closes the region popup and opens it again on the same square, with no tip in between.
@@ -88,7 +91,6 @@ class CrewScreens {
 
   private:
     void placeStash(Square square);
-    void buildRegionFrame();
     void dropNotes();
 };
 

@@ -170,6 +170,7 @@ struct Sections {
 }  // namespace
 
 void CrewScreens::buildRegionFrame() {
+    if (region.layer || !stage.layers.region) return;
     eng::Group& layer = *stage.layers.region;
     region.layer = &layer;
     ui::panel(layer);

@@ -11,6 +11,7 @@ void wire(ui::Stage& stage) {
     // The hooks share the one set of screens; they live as long as the stage does.
     auto screens = std::make_shared<CrewScreens>(stage);
     figures(stage);
+    screens->buildRegionFrame();
     ui::Hooks& h = stage.hooks;
     h.activateRegion = [screens](Square s) { screens->activateRegion(s); };
     h.openSoldier = [screens](int club, Soldier& s, bool clear) { screens->openSoldier(club, s, clear); };
