@@ -138,3 +138,43 @@ TEST(CrewListScreen, AfterGameOverTheCrewButtonShowsTheVersion) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// The middle of the shown text, in content units.
+eng::Vec2 centreOf(CrewScreen& c, const std::string& text) {
+    for (const eng::Item& item : c.driver().look())
+        if (item.name == text) return {item.bounds.x + item.bounds.w / 2, item.bounds.y + item.bounds.h / 2};
+    ADD_FAILURE() << "nothing shows " << text;
+    return {};
+}
+
+TEST(CrewListScreen, ANameTakesTapsOverItsWholeRow) {
+    CrewScreen c;
+    Soldier& captain = c.named(1, "Cap Wholerow");
+    ASSERT_TRUE(captain.onMap());
+    struct Place {
+        const char* list;
+        float dx, dy;  // from the name's middle: near the row's edges, off the name itself
+        Kinds opened;
+    };
+    const Place places[] = {{"region", 90, -13, {"region", "soldier"}},
+                            {"region", 90, 13, {"region", "soldier"}},
+                            {"crew", 60, 22, {"crew", "soldier"}},
+                            {"crew", 60, -4, {"crew", "soldier"}}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(std::string(p.list) + " " + std::to_string(p.dy));
+        if (std::string(p.list) == "region")
+            c.openRegion(captain.square);
+        else
+            c.tap("crewButton.png");
+        const eng::Vec2 at = centreOf(c, "Cap Wholerow");
+        c.driver().tapAt(at.x + p.dx, at.y + p.dy);
+        EXPECT_EQ(c.popups(), p.opened);
+        for (int n = 0; n < 4 && !c.popups().empty(); ++n) c.closeTop();
+    }
+}
+
+}  // namespace
+}  // namespace dm::testing
