@@ -68,7 +68,6 @@ struct Sections {
     eng::Group& rows;
     Square square;
     bool snooped = false;
-    bool playerHere = false;
     int soldierRows = 0, headers = 0, hiddenRows = 0;
 
     ui::Stage& stage() { return screens.stage; }
@@ -217,7 +216,7 @@ void CrewScreens::activateRegion(Square square) {
     rows.toBack();  // the notes kept in the list stay above the rows
     popup->group = &rows;
     region.list->scrollTo(0);  // places the content below its inset
-    Sections sections{*this, rows, square, snooped, !r.of(playerClub).empty()};
+    Sections sections{*this, rows, square, snooped};
     for (int g = 1; g <= clubCount; ++g) sections.section(g);
     stage.popups.push(std::move(popup));
 
