@@ -43,10 +43,13 @@ MatchupView::MatchupView(ui::Stage& stage, const MatchupPage& page, StreetScene&
     ui::TurnPanel& p = stage.turnPanel;
     eng::Group& list = layer(p.raidScroll->content());
     float y = firstLabel;
-    ui::text(list, page.firstLabel, ui::basicFont(12), 10, y + labelHeight / 2, ui::black, 0);
+    const float labelWidth = p.raidScroll->width() - 20;  // colour-blind labels name the clubs
+    ui::text(list, page.firstLabel, ui::basicFont(12), 10, y + labelHeight / 2, ui::black, 0).maxWidth =
+        labelWidth;
     y = rows(list, page.first, y + labelHeight, true, page.attackersFirst);
     y += page.tie ? tieGap : plainGap;
-    ui::text(list, page.secondLabel, ui::basicFont(12), 10, y + labelHeight / 2, ui::black, 0);
+    ui::text(list, page.secondLabel, ui::basicFont(12), 10, y + labelHeight / 2, ui::black, 0).maxWidth =
+        labelWidth;
     y = rows(list, page.second, y + labelHeight, false, !page.attackersFirst);
     p.raidScroll->minimumContentHeight = y;
 

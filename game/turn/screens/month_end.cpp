@@ -51,6 +51,7 @@ void MonthEnd::leavePage() {
 void MonthEnd::reportFrame() {
     ui::TurnPanel& p = stage_.turnPanel;
     p.hideMenu();
+    p.title->maxWidth = ui::popWidth - 16;  // a square's long name on its challenge pages
     p.nextTurn->setLabel("Next");
     p.nextTurn->at(centreX, reportPlace);
     p.nextTurn->visible = true;
