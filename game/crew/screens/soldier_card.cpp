@@ -227,7 +227,7 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
     layer.visible = true;
     eng::Group& g = layer.add<eng::Group>();
     g.anchor(0, 0);
-    g.toBack();  // notes kept in the layer and "Promote" stay on top
+    g.toBack();  // "Promote", which lives in the layer, stays on top
     ui::panel(g);
     auto popup = std::make_unique<SoldierPopup>(*this);
     popup->group = &g;
