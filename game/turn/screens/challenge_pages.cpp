@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/turn/rules/hits.h"
 #include "game/turn/screens/shooting_contest.h"
 #include "game/ui/look.h"
 #include "game/ui/messages.h"

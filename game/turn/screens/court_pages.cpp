@@ -79,7 +79,7 @@ ArrestsView::ArrestsView(ui::Stage& stage, ArrestsPage page) : ReportPage(stage)
         settled_.push_back(false);
         top += caseStep;
     }
-    ui::text(list, "End", ui::basicFont(12), width / 2, top + 10);
+    ui::text(list, std::string(arrestsEnd), ui::basicFont(12), width / 2, top + 10);
     p.courtScroll->minimumContentHeight = top + 24;
     refresh();
     if (page_.message) ui::displayMessage(stage, *page_.message);
@@ -98,7 +98,7 @@ void ArrestsView::hire(int n, int code) {
     if (!hireLawyer(stage.game, page_, n, code)) return;
     const auto i = static_cast<std::size_t>(n - 1);
     eng::Button* chosen = buttons_[i][static_cast<std::size_t>(code - 1)];
-    ui::text(*list_, "Hired", ui::basicFont(12), chosen->x, chosen->y);
+    ui::text(*list_, std::string(hiredText), ui::basicFont(12), chosen->x, chosen->y);
     settled_[i] = true;
     refresh();
 }

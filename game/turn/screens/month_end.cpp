@@ -1,7 +1,6 @@
 #include "game/turn/screens/month_end.h"
 
 #include "game/rivals/rules/bandits.h"
-#include "game/turn/rules/share.h"
 #include "game/turn/screens/cash_page.h"
 #include "game/turn/screens/challenge_pages.h"
 #include "game/turn/screens/court_pages.h"
