@@ -440,3 +440,43 @@ TEST(MonthScreens, FiguresThatAreOutStillFadeWhenTheirPageIsLeftAtOnce) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
+    MonthScreen m(4);
+    Game& game = m.game();
+    game.turn = 5;
+    game.player().stashShown = true;
+    game.earnEstimate[playerClub] = 2000;
+    const Square stash = game.player().stash;
+    // One unarmed dealer of the player's on his stash square against a rival's whole crew in heavy arms.
+    Soldier& dealer = game.player().soldiers.at(2);
+    game.moveSoldier(playerClub, dealer, stash);
+    dealer.job = Job::Deal;
+    Roster& rival = game.club(2).soldiers;
+    for (int n = 1; n <= rival.count(); ++n) {
+        rival.plan(n) = {Job::Raid, stash};
+        rival.at(n).weapon = Weapon::HeavyArms;
+    }
+    m.openTurnPanel();
+    m.tap("End Turn");
+    const std::string title = "Stash taken in " + game.grid.at(stash).name;
+    for (int i = 0; i < 20 && !m.shows(title) && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    ASSERT_TRUE(m.shows(title));
+    EXPECT_TRUE(m.shows("Captured a stash worth $6,000 from:"));
+    EXPECT_TRUE(m.shows(game.player().name));
+    EXPECT_TRUE(m.shows("$ " + insertCommas(static_cast<double>(game.player().cash))));
+    // The stash page stands alone: no street scene and no figure.
+    EXPECT_EQ(m.figures(), 0);
+    EXPECT_FALSE(m.shows("street.png"));
+    m.next();
+    EXPECT_FALSE(m.shows(title));
+}
+
+}  // namespace
+}  // namespace dm::testing
