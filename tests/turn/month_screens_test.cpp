@@ -480,3 +480,42 @@ TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
 
 }  // namespace
 }  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// The sound files played since the last look.
+std::vector<std::string> played(MonthScreen& m) {
+    std::vector<std::string> out;
+    for (const auto& r : m.driver().requests())
+        if (r.contains("sound")) out.push_back(r.at("sound"));
+    return out;
+}
+
+TEST(MonthScreens, ChallengeMusicPlaysThroughTheReportOnlyWithMusicAndSoundOn) {
+    for (const bool musicOn : {true, false}) {
+        MonthScreen m;
+        m.game().keep.musicOn = musicOn;
+        stageChallenge(m.game());
+        m.openTurnPanel();
+        m.tap("End Turn");
+        m.driver().requests();
+        m.next();
+        const auto first = played(m);
+        const bool challengeMusic = std::count(first.begin(), first.end(), "SumpthinsUp.mp3") == 1;
+        EXPECT_EQ(challengeMusic, musicOn);
+        EXPECT_EQ(m.stage().sounds.raidMusic, musicOn);
+        while (m.stage().turnPanel.title->text != "Cash Report") {
+            while (m.driver().popups().back() == "message") m.closeTop();
+            m.next();
+            if (m.stage().turnPanel.title->text == "Cash Report") break;
+            for (const std::string& s : played(m)) EXPECT_NE(s, "SumpthinsUp.mp3") << "started again";
+        }
+        const auto back = played(m);
+        EXPECT_EQ(std::count(back.begin(), back.end(), "ContemplativeSmall.mp3") == 1, musicOn);
+        EXPECT_FALSE(m.stage().sounds.raidMusic);
+    }
+}
+
+}  // namespace
+}  // namespace dm::testing
