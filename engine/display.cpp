@@ -171,6 +171,7 @@ void Group::hitList(Vec2 content, const Transform& toContent, std::vector<Displa
     if (!visible) return;
     const Transform mine = localTransform().then(toContent);
     if (clip && !deviceRect(mine, *clip).contains(content)) return;
+    const std::size_t before = out.size();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         DisplayObject& c = **it;
         if (!c.visible) continue;
@@ -181,6 +182,8 @@ void Group::hitList(Vec2 content, const Transform& toContent, std::vector<Displa
         const Transform t = c.localTransform().then(mine);
         if (c.hit(t.invert(content))) out.push_back(&c);
     }
+    // A group hears a touch after everything in it that was hit, as it lies beneath them.
+    if (out.size() > before) out.push_back(this);
 }
 
 void Shape::draw(Renderer& r, const Transform& toDevice, float parentAlpha) {

@@ -136,7 +136,8 @@ class Group : public DisplayObject {
     void describe(std::vector<Item>& out, const Transform& toContent) override;
     Group* asGroup() override { return this; }
 
-    /// Every object under a content point, topmost first, that shows and is not clipped away.
+    /// Every object under a content point that shows and is not clipped away, topmost first; each
+    /// group comes right after the last of its own objects that was hit.
     void hitList(Vec2 content, const Transform& toContent, std::vector<DisplayObject*>& out);
 
   private:

@@ -1,7 +1,6 @@
 #include "engine/stage.h"
 
 #include <cmath>
-#include <set>
 
 #include "engine/engine.h"
 #include "engine/widgets.h"
@@ -48,19 +47,15 @@ void Stage::touch(TouchPhase phase, Vec2 content) {
         start_ = content;
         std::vector<DisplayObject*> hits;
         root_.hitList(content, {}, hits);
-        std::set<DisplayObject*> asked;
         const Touch t{phase, content, content};
-        // Topmost first; each object's own handler, then its groups', until one claims the touch.
-        for (DisplayObject* leaf : hits) {
-            for (DisplayObject* o = leaf; o; o = o->parent()) {
-                if (!asked.insert(o).second) continue;
-                if (o->onTouch && o->onTouch(t)) {
-                    owner_ = o;
-                    ownerLife_ = o->lifetime();
-                    break;
-                }
+        // Topmost first, each group after what it holds, until one claims the touch.
+        for (DisplayObject* o : hits) {
+            if (!attached(o)) continue;
+            if (o->onTouch && o->onTouch(t)) {
+                owner_ = o;
+                ownerLife_ = o->lifetime();
+                break;
             }
-            if (owner_) break;
         }
         if (focus_ && (!owner_ || owner_ != static_cast<DisplayObject*>(focus_))) {
             bool inside = false;
@@ -106,16 +101,11 @@ void Stage::deliverTap(Vec2 content) {
     root_.hitList(content, {}, hits);
     std::vector<std::weak_ptr<void>> lives;
     for (DisplayObject* h : hits) lives.push_back(h->lifetime());
-    std::set<DisplayObject*> asked;
     for (std::size_t i = 0; i < hits.size(); ++i) {
+        // A handler before this one may have removed it.
         if (lives[i].expired() || !attached(hits[i])) continue;
-        for (DisplayObject* o = hits[i]; o; o = o->parent()) {
-            if (!asked.insert(o).second) continue;
-            if (o->onTap && o->shown()) {
-                if (o->onTap()) return;
-                if (!attached(hits[i])) break;
-            }
-        }
+        DisplayObject* o = hits[i];
+        if (o->onTap && o->shown() && o->onTap()) return;
     }
 }
 

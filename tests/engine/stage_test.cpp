@@ -11,6 +11,12 @@ using eng::Group;
 using eng::Shape;
 using testing_support::FakeEngine;
 
+Shape& box_(Group& g) {
+    auto& s = g.add<Shape>(100, 100);
+    s.at(50, 50);
+    return s;
+}
+
 Shape& box(Group& g, float x, float y, float w, float h) {
     auto& s = g.add<Shape>(w, h);
     s.at(x, y);
@@ -53,6 +59,22 @@ TEST(Stage, AGroupHearsTapsOnItsChildren) {
     fe.tap(50, 50);
     fe.tap(200, 200);
     EXPECT_EQ(taps, 1);
+}
+
+TEST(Stage, ALayerHearsATapOnlyAfterEverythingInIt) {
+    FakeEngine fe;
+    Group& layer = fe.engine->stage().scenes().add<Group>();
+    std::vector<std::string> order;
+    layer.onTap = [&] { return order.push_back("layer"), true; };
+    Group& note = layer.add<Group>();
+    auto& box = box_(note);
+    box.onTap = [&] { return order.push_back("box"), true; };
+    note.add<eng::Text>("over the box", eng::Font{"VolterGoldfish", 12}).at(50, 50);
+    fe.tap(50, 50);
+    EXPECT_EQ(order, (std::vector<std::string>{"box"}));
+    box.onTap = nullptr;
+    fe.tap(50, 50);
+    EXPECT_EQ(order, (std::vector<std::string>{"box", "layer"}));
 }
 
 TEST(Stage, ADragIsNeverATap) {
