@@ -27,12 +27,13 @@ class Frame : public ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
     }
-    void start(const json& settings = json()) {
+    void start(const json& settings = json(), const std::string& store = "none") {
         driver_.reset();
         if (!settings.is_null()) std::ofstream(data_ / "settings.json") << settings.dump();
         tools::DriverOptions o;
         o.data = data_;
         o.seed = 9;
+        o.store = store;
         driver_ = std::make_unique<tools::Driver>(o);
     }
     void newGame(const std::string& city) {
@@ -164,6 +165,70 @@ TEST_F(Frame, AFinalScoreBecomesTheHighScoreOnlyWhenItBeatsIt) {
     EXPECT_EQ(settings()["highScore"], 5000);
     start();
     EXPECT_TRUE(d().shows("High Score:\n5,000"));
+}
+
+TEST_F(Frame, ACrownPackIsBoughtInEachStore) {
+    const struct {
+        const char* store;
+        const char* asked;     // what the purchase request names
+        const char* consumed;  // what is consumed after, on the Google store only
+    } stores[] = {{"apple", "com.pelmora.dravikmorrant.onecrown", nullptr},
+                  {"google", "com.pelmora.tolvane.onecrown", "com.pelmora.tolvane.onecrown"},
+                  {"amazon", "com.pelmora.tolvane.onecrown", nullptr}};
+    for (const auto& s : stores) {
+        start(json{{"crowns", 3}}, s.store);
+        newGame("Poetown\n1985");
+        game().tips.mark(Tip::AssignGunsNote);
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_TRUE(d().tap("Black Market"));
+        ASSERT_TRUE(d().tap("Buy More"));
+        ASSERT_EQ(d().popups().back(), "buyCrowns") << s.store;
+        d().requests();
+        ASSERT_TRUE(d().tap("1"));
+        const std::string asked = d().requests().dump();
+        EXPECT_NE(asked.find(s.asked), std::string::npos) << s.store << ": " << asked;
+        ASSERT_TRUE(d().answerStore("purchased"));
+        EXPECT_EQ(game().keep.crowns, 4) << s.store;
+        EXPECT_EQ(settings()["crowns"], 4) << s.store;
+        EXPECT_EQ(d().popups().back(), "blackMarket") << s.store;
+        const std::string after = d().requests().dump();
+        EXPECT_EQ(after.find("consume") != std::string::npos, s.consumed != nullptr)
+            << s.store << ": " << after;
+    }
+}
+
+TEST_F(Frame, ASaveFromTheReportPagesKeepsOnlyWhatOutlivesTheGame) {
+    start(json{{"crowns", 1}});
+    newGame("Poetown\n1985");
+    playMonth();
+    const json before = settings();
+    const auto store = std::filesystem::last_write_time(data_ / "store.json");
+    game().state = GameState::Cash;  // a purchase made on a report page
+    game().keep.crowns = 9;
+    game().turn = 5;
+    stage().hooks.saveGame();
+    const json after = settings();
+    EXPECT_EQ(after["crowns"], 9);
+    EXPECT_EQ(after["turn"], before["turn"]);
+    EXPECT_EQ(std::filesystem::last_write_time(data_ / "store.json"), store);
+}
+
+TEST_F(Frame, AFailedSaveSaysSoAndTheOldSaveStays) {
+    start();
+    newGame("Poetown\n1985");
+    playMonth();
+    const json before = settings();
+    // A folder where the pending save must go: no write there can succeed, for root too.
+    std::filesystem::create_directories(data_ / "save.pending.new");
+    d().requests();
+    game().turn = 7;
+    stage().hooks.saveGame();
+    EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
+    EXPECT_EQ(settings(), before);
+    std::filesystem::remove(data_ / "save.pending.new");
+    ASSERT_TRUE(d().tap("OK"));
+    stage().hooks.saveGame();  // the next save tries again
+    EXPECT_EQ(settings()["turn"], 7);
 }
 
 TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {
