@@ -1,0 +1,73 @@
+#include "tools/soak/monkey.h"
+
+#include <array>
+
+#include "tools/soak/screen.h"
+
+namespace dm::soak {
+namespace {
+
+int roll(std::mt19937_64& rng, int n) {
+    return static_cast<int>(rng() % static_cast<std::uint64_t>(n));
+}
+
+float anywhere(std::mt19937_64& rng, float size) {
+    return static_cast<float>(roll(rng, static_cast<int>(size * 10))) / 10;
+}
+
+}  // namespace
+
+int playMonkey(Session& s, int actions, std::mt19937_64& rng) {
+    static constexpr std::array<const char*, 4> answers = {"purchased", "failed", "cancelled", "restored"};
+    static constexpr std::array<const char*, 5> words = {"a", "Zed", "  ", "Big Al Moretti the Third", "é!"};
+    bool purchaseWaiting = false;
+    int months = 0, lastTurn = 0;
+    for (int n = 0; n < actions; ++n) {
+        // A purchase stays unanswered for a while, through other taps, and is then answered any way.
+        if (s.driver().requests().dump().find("purchase") != std::string::npos) purchaseWaiting = true;
+        if (purchaseWaiting && roll(rng, 6) == 0) {
+            s.store(answers[static_cast<std::size_t>(roll(rng, 4))]);
+            purchaseWaiting = false;
+            continue;
+        }
+        const int r = roll(rng, 100);
+        if (r < 45) {
+            std::vector<eng::Item> shown;
+            for (const eng::Item& i : s.driver().look()) {
+                const float cx = i.bounds.x + i.bounds.w / 2, cy = i.bounds.y + i.bounds.h / 2;
+                if (cx >= 0 && cx <= 320 && cy >= 0 && cy <= 500 && !trimmed(i.name).empty())
+                    shown.push_back(i);
+            }
+            if (!shown.empty()) {
+                const std::string name =
+                    trimmed(shown[static_cast<std::size_t>(roll(rng, static_cast<int>(shown.size())))].name);
+                if (name.find('\\') == std::string::npos) s.tap(name);
+            }
+        } else if (r < 62) {
+            const auto buttons = buttonsOnTop(s);
+            if (!buttons.empty())
+                tapItem(s, buttons[static_cast<std::size_t>(roll(rng, static_cast<int>(buttons.size())))]);
+            else
+                s.tapAt(anywhere(rng, 320), anywhere(rng, 500));
+        } else if (r < 75) {
+            s.tapAt(anywhere(rng, 320), anywhere(rng, 500));
+        } else if (r < 83) {
+            s.drag(anywhere(rng, 320), anywhere(rng, 500), anywhere(rng, 320), anywhere(rng, 500));
+        } else if (r < 87) {
+            s.type(words[static_cast<std::size_t>(roll(rng, static_cast<int>(words.size())))]);
+        } else if (r < 98) {
+            s.wait(roll(rng, 3000));
+        } else {
+            s.restart();
+            purchaseWaiting = false;
+        }
+        if (frame::MapScene* scene = s.scene()) {
+            const int turn = scene->game().turn;
+            if (turn > lastTurn && lastTurn > 0) months += turn - lastTurn;
+            lastTurn = turn;
+        }
+    }
+    return months;
+}
+
+}  // namespace dm::soak

@@ -1,0 +1,543 @@
+#include "tools/soak/sensible.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "tools/soak/screen.h"
+
+namespace dm::soak {
+namespace {
+
+using ui::PopupKind;
+
+std::string_view jobButton(Job job) {
+    switch (job) {
+        case Job::Deal:
+            return "Deal";
+        case Job::Snoop:
+            return "Snoop";
+        case Job::Protect:
+            return "Protect";
+        default:
+            return "Challenge";
+    }
+}
+
+/// What the player is about: one soldier to put somewhere, one to arm, or the street offer.
+struct Intent {
+    enum Kind { Place, Gear, Buy } kind = Place;
+    std::weak_ptr<Soldier> soldier;
+    Square square;
+    Job job = Job::Idle;
+    Weapon weapon = Weapon::Knife;
+    int tries = 0;
+};
+
+bool available(const Soldier& s) {
+    return s.job == Job::Idle && !s.onMap() && s.recovery == 0 && s.prisontime == 0;
+}
+
+int rivalDealers(const Region& r) {
+    int n = 0;
+    for (int g = 2; g <= clubCount; ++g)
+        for (const Soldier* s : r.of(g))
+            if (s->job == Job::Deal) ++n;
+    return n;
+}
+
+int dealerHustle(const Region& r, int g) {
+    int h = 0;
+    for (const Soldier* s : r.of(g))
+        if (s->job == Job::Deal) h += s->hustle;
+    return h;
+}
+
+int countJob(const Region& r, Job job) {
+    int n = 0;
+    for (const Soldier* s : r.of(playerClub))
+        if (s->job == job) ++n;
+    return n;
+}
+
+class Sensible {
+  public:
+    Sensible(Session& s, const GamePlan& plan, std::mt19937_64& rng) : s_(s), plan_(plan), rng_(rng) {
+        // Chicago and the hardest level are unlocked with crowns bought in a first, throwaway game.
+        prelude_ = plan.city == City::Chicago || plan.difficulty == 4;
+    }
+
+    GameResult play() {
+        int lastTurn = -1, sinceTurn = 0;
+        while (!finished_) {
+            step();
+            if (frame::MapScene* sc = s_.scene()) {
+                const int turn = sc->game().turn;
+                if (turn != lastTurn) {
+                    lastTurn = turn;
+                    sinceTurn = 0;
+                    if (!prelude_) result_.months = std::max(result_.months, turn - 1);
+                    if (!prelude_ && turn > plan_.maxMonths) break;
+                }
+            }
+            if (++sinceTurn > 2500)
+                throw Failure(fmt::format("no way on: 2500 actions without a new month ({})", where()));
+        }
+        return result_;
+    }
+
+  private:
+    std::string where() {
+        std::string kinds;
+        if (frame::MapScene* sc = s_.scene())
+            for (PopupKind k : sc->stage().popups.kinds()) kinds += std::string(ui::popupName(k)) + " ";
+        return kinds.empty() ? "no popup" : kinds;
+    }
+
+    Game& game() { return s_.scene()->game(); }
+    ui::Stage& stage() { return s_.scene()->stage(); }
+
+    void step() {
+        if (dialogShown(s_)) {
+            const auto buttons = buttonsOnTop(s_);
+            if (buttons.empty()) throw Failure("an alert without a button");
+            tapItem(s_, buttons.front());
+            return;
+        }
+        frame::MapScene* sc = s_.scene();
+        if (sc)
+            if (auto note = hintNote(s_)) {
+                s_.tapAt(note->x, note->y);
+                return;
+            }
+        if (!sc) {
+            menu();
+            return;
+        }
+        if (s_.driver().engine().scenes().changing()) {
+            s_.wait(100);
+            return;
+        }
+        if (game().turn != month_) newMonth();
+        const auto kind = topKind(s_);
+        if (!kind) {
+            map();
+            return;
+        }
+        switch (*kind) {
+            case PopupKind::Difficulty:
+                if (!s_.tap(prelude_ ? "Regular" : difficultyName(plan_.difficulty)))
+                    throw Failure("the difficulty chooser lacks " + difficultyName(plan_.difficulty));
+                return;
+            case PopupKind::Avatar:
+                customise();
+                return;
+            case PopupKind::BuyCrowns:
+                if (!crownsBought_ && onTop(s_, crownPack)) {
+                    s_.tap(crownPack);
+                    s_.store("purchased");
+                    crownsBought_ = true;
+                } else {
+                    tapOverlay(s_);
+                }
+                return;
+            case PopupKind::Turn:
+                turnPanel();
+                return;
+            case PopupKind::BlackMarket:
+                market();
+                return;
+            case PopupKind::Region:
+            case PopupKind::ChooseSoldier:
+            case PopupKind::Soldier:
+            case PopupKind::Guns:
+                pursue(*kind);
+                return;
+            default:
+                close();
+                return;
+        }
+    }
+
+    void close() {
+        const ui::Popup* top = stage().popups.top();
+        if (top && top->closable()) {
+            tapOverlay(s_);
+            if (stage().popups.top() != top) return;
+        }
+        const auto buttons = buttonsOnTop(s_);
+        for (const char* want : {"OK", "Close", "No, it needs work", "Next", "Done", "Cancel"})
+            for (const eng::Item& b : buttons)
+                if (trimmed(b.name) == want) {
+                    tapItem(s_, b);
+                    return;
+                }
+        if (!buttons.empty()) {
+            tapItem(s_, buttons.front());
+            return;
+        }
+        s_.wait(100);
+    }
+
+    void menu() {
+        if (s_.tap("Resume")) return;
+        if (s_.driver().shows("Unlock")) {
+            s_.tap("Unlock");
+            return;
+        }
+        if (prelude_) {
+            if (s_.driver().shows("Chicago\n1925")) {
+                prelude_ = false;
+            } else if (crownsBought_) {
+                s_.tap("-unlock-\nChicago 1925");
+                return;
+            } else {
+                s_.tap(cityButton(City::Baltimore));
+                return;
+            }
+        }
+        if (!s_.tap(cityButton(plan_.city))) throw Failure("the menu has no " + cityButton(plan_.city));
+    }
+
+    void customise() {
+        if (prelude_) {
+            if (!crownsBought_) {
+                if (onTop(s_, buyPackButton))
+                    s_.tap(buyPackButton);
+                else
+                    s_.tap(">");
+            } else if (!s_.tap("Next")) {
+                s_.tap("<");
+            }
+            return;
+        }
+        if (packTaps_ < plan_.packSteps) {
+            ++packTaps_;
+            s_.tap(">");
+            return;
+        }
+        if (onTop(s_, "Next")) {
+            s_.tap("Next");
+            return;
+        }
+        if (onTop(s_, buyPackButton) && packBuys_ < 3) {
+            ++packBuys_;
+            s_.tap(buyPackButton);
+            return;
+        }
+        s_.tap("<");
+    }
+
+    void newMonth() {
+        month_ = game().turn;
+        planned_ = false;
+        bought_ = false;
+        recruits_ = 0;
+        skip_.clear();
+        intent_.reset();
+    }
+
+    void map() {
+        if (game().state != GameState::Play || prelude_ || planned_) {
+            s_.tap("turnButton.png");
+            return;
+        }
+        if (!intent_) intent_ = next();
+        if (!intent_) {
+            planned_ = true;
+            s_.tap("turnButton.png");
+            return;
+        }
+        if (++intent_->tries > 12) {
+            giveUp();
+            return;
+        }
+        if (intent_->kind == Intent::Buy) {
+            s_.tap("turnButton.png");
+            return;
+        }
+        auto soldier = intent_->soldier.lock();
+        if (!soldier) {
+            intent_.reset();
+            return;
+        }
+        const Square sq = intent_->kind == Intent::Place ? intent_->square : soldier->square;
+        if (!sq.onMap() || !s_.tap(game().grid.at(sq).name)) giveUp();
+    }
+
+    void giveUp() {
+        if (intent_) {
+            if (auto soldier = intent_->soldier.lock()) skip_.insert(soldier.get());
+            if (intent_->kind == Intent::Buy) bought_ = true;
+        }
+        intent_.reset();
+    }
+
+    void turnPanel() {
+        ui::TurnPanel& p = stage().turnPanel;
+        if (!p.group->visible) {
+            s_.wait(100);
+            return;
+        }
+        Game& g = game();
+        if (g.state == GameState::Play && onTop(s_, "End Turn")) {
+            if (prelude_) {
+                s_.tap("Reset Game");
+                return;
+            }
+            if (intent_ && intent_->kind == Intent::Buy) {
+                if (!s_.tap("Black Market")) giveUp();
+                return;
+            }
+            if (planned_) {
+                s_.tap("End Turn");
+                return;
+            }
+            tapOverlay(s_);
+            return;
+        }
+        if (onTop(s_, "Done")) {
+            result_.over = true;
+            result_.won = g.deadGangs[playerClub] == 0;
+            result_.months = g.turn - 1;
+            finished_ = true;
+            s_.tap("Done");
+            return;
+        }
+        if (prelude_ && onTop(s_, "Reset Game")) {
+            s_.tap("Reset Game");
+            return;
+        }
+        // The arrests page: the best lawyer the club can afford with money to spare, else the free one.
+        const struct {
+            const char* label;
+            Money cost;
+        } lawyers[] = {{"$25,000", 25000}, {"$15,000", 15000}, {"$5,000", 5000}};
+        if (onTop(s_, "free")) {
+            for (const auto& l : lawyers)
+                if (onTop(s_, l.label) && g.player().cash > l.cost * 2) {
+                    s_.tap(l.label);
+                    return;
+                }
+            s_.tap("free");
+            return;
+        }
+        if (onTop(s_, "Recruit") && recruits_ < 3 && g.player().cash > 4000) {
+            ++recruits_;
+            s_.tap("Recruit");
+            return;
+        }
+        if (onTop(s_, "Next")) {
+            s_.tap("Next");
+            return;
+        }
+        close();
+    }
+
+    void market() {
+        if (intent_ && intent_->kind == Intent::Buy) {
+            bought_ = true;
+            intent_.reset();
+            for (const eng::Item& b : buttonsOnTop(s_))
+                if (b.name.rfind("$", 0) == 0 && b.bounds.y < 160) {
+                    tapItem(s_, b);
+                    return;
+                }
+        }
+        tapOverlay(s_);
+    }
+
+    /// One tap on the way to the intent through the region popup, the chooser, the card and the gear.
+    void pursue(PopupKind kind) {
+        if (!intent_ || intent_->kind == Intent::Buy) {
+            tapOverlay(s_);
+            return;
+        }
+        auto soldier = intent_->soldier.lock();
+        if (!soldier || !game().player().soldiers.holds(*soldier)) {
+            intent_.reset();
+            tapOverlay(s_);
+            return;
+        }
+        if (++intent_->tries > 12) {
+            giveUp();
+            tapOverlay(s_);
+            return;
+        }
+        const bool place = intent_->kind == Intent::Place;
+        const bool done = place ? soldier->job == intent_->job && soldier->square == intent_->square
+                                : soldier->weapon == intent_->weapon;
+        if (done) {
+            intent_.reset();
+            tapOverlay(s_);
+            return;
+        }
+        const Square sq = place ? intent_->square : soldier->square;
+        const std::string regionName = sq.onMap() ? game().grid.at(sq).name : "";
+        switch (kind) {
+            case PopupKind::Region:
+                if (openRegion(s_) != regionName)
+                    tapOverlay(s_);
+                else if (!s_.tap(place ? "Add Scout" : soldier->name))
+                    giveUp();
+                return;
+            case PopupKind::ChooseSoldier:
+                if (!place || !s_.driver().shows("Add to: " + regionName) || !s_.tap(soldier->name))
+                    tapOverlay(s_);
+                return;
+            case PopupKind::Soldier: {
+                const std::string button = place ? std::string(jobButton(intent_->job)) : "Gear";
+                if (onTop(s_, button))
+                    s_.tap(button);
+                else
+                    giveUp(), tapOverlay(s_);
+                return;
+            }
+            default: {
+                const std::string row(weaponName(intent_->weapon));
+                if (place || !onTop(s_, row) || !s_.tap(row)) giveUp(), tapOverlay(s_);
+                return;
+            }
+        }
+    }
+
+    /// The next thing to do this month, or nothing when the crew is out.
+    std::optional<Intent> next() {
+        Game& g = game();
+        Club& me = g.player();
+        const GunOffer& offer = g.gunOffer;
+        if (!bought_ && g.turn > 1 && offer.quantity > offer.bought &&
+            me.cash > offer.cost * offer.quantity * 2 + 8000)
+            return Intent{Intent::Buy, {}, {}, Job::Idle, Weapon::Knife, 0};
+
+        std::vector<std::shared_ptr<Soldier>> crew;
+        for (int n = 1; n <= me.soldiers.count(); ++n) crew.push_back(me.soldiers.shared(n));
+
+        // Arm the fighters first: raiders and protectors, then the dealers with what is left.
+        for (Job fighting : {Job::Raid, Job::Protect, Job::Deal})
+            for (const auto& s : crew) {
+                if (s->job != fighting || !s->onMap() || skip_.count(s.get())) continue;
+                for (Weapon w : {Weapon::HeavyArms, Weapon::LargeArms, Weapon::SmallArms}) {
+                    if (w == Weapon::HeavyArms && fighting == Job::Deal) continue;
+                    if (static_cast<int>(w) <= static_cast<int>(s->weapon) || me.stock(w) == 0) continue;
+                    return Intent{Intent::Gear, s, {}, Job::Idle, w, 0};
+                }
+            }
+
+        std::vector<Square> turf;
+        for (const Region& r : g.grid.regions())
+            if (r.controller == playerClub || countJob(r, Job::Deal) > 0) turf.push_back(r.square);
+        auto nearTurf = [&](Square sq) {
+            for (Square t : turf)
+                if (std::abs(t.x - sq.x) + std::abs(t.y - sq.y) <= 1) return true;
+            return false;
+        };
+        int crewSize = 0, raiders = 0, snoops = 0, protectors = 0;
+        for (const auto& s : crew) {
+            if (s->job != Job::Prison && s->job != Job::Court) ++crewSize;
+            raiders += s->job == Job::Raid;
+            snoops += s->job == Job::Snoop;
+            protectors += s->job == Job::Protect;
+        }
+
+        for (const auto& s : crew) {
+            if (!available(*s) || skip_.count(s.get())) continue;
+            auto place = [&](Job job, Square sq) {
+                return Intent{Intent::Place, s, sq, job, Weapon::Knife, 0};
+            };
+            const bool scout = s->rank == Rank::Scout;
+            // A raid on the busiest rival corner beside the turf, with guns and numbers.
+            std::optional<Square> target;
+            int most = 0;
+            for (const Region& r : g.grid.regions()) {
+                const int n = rivalDealers(r);
+                if (n > most && (nearTurf(r.square) || turf.empty())) most = n, target = r.square;
+            }
+            const bool armed = s->weapon != Weapon::Knife;
+            if (scout && target &&
+                (s->weapon == Weapon::HeavyArms ||
+                 (armed && raiders < std::max(0, (crewSize - 4) / 3) && cleanPower(*s) >= 8))) {
+                ++raiders;
+                return place(Job::Raid, *target);
+            }
+            if (scout && snoops == 0 && g.turn > 1 && target) {
+                bool hidden = false;
+                for (int r = 2; r <= clubCount; ++r) hidden |= g.alive(r) && !g.club(r).stashShown;
+                if (hidden && s->snoop >= 5) {
+                    ++snoops;
+                    return place(Job::Snoop, *target);
+                }
+            }
+            if (scout && protectors == 0 && crewSize >= 7 && me.stash.onMap()) {
+                ++protectors;
+                return place(Job::Protect, me.stash);
+            }
+            return place(Job::Deal, dealingSquare(*s, turf, nearTurf));
+        }
+        return std::nullopt;
+    }
+
+    /// New turf where nobody deals, else room on the turf, else the stash's square.
+    template <typename Near>
+    Square dealingSquare(const Soldier& s, const std::vector<Square>& turf, Near nearTurf) {
+        Game& g = game();
+        std::optional<Square> best;
+        int bestScore = -1;
+        for (const Region& r : g.grid.regions()) {
+            if (rivalDealers(r) > 0) continue;
+            const int room = r.hustleCap() - dealerHustle(r, playerClub);
+            if (room < s.hustle / 2 + 1) continue;
+            const bool mine = std::find(turf.begin(), turf.end(), r.square) != turf.end();
+            if (!mine && !nearTurf(r.square) && !turf.empty()) continue;
+            // A lieutenant goes where no lieutenant supervises yet; new ground counts most.
+            bool supervised = false;
+            for (const Soldier* o : r.of(playerClub)) supervised |= o->rank != Rank::Scout;
+            int score = room + (mine ? 0 : 20) + (s.rank != Rank::Scout && !supervised ? 30 : 0);
+            score += static_cast<int>(rng_() % 5);
+            if (score > bestScore) bestScore = score, best = r.square;
+        }
+        if (best) return *best;
+        return g.player().stash.onMap() ? g.player().stash : (turf.empty() ? Square{1, 1} : turf.front());
+    }
+
+    Session& s_;
+    GamePlan plan_;
+    std::mt19937_64& rng_;
+    GameResult result_;
+    bool finished_ = false;
+    bool prelude_ = false;
+    bool crownsBought_ = false;
+    int packTaps_ = 0, packBuys_ = 0;
+    int month_ = -1;
+    bool planned_ = false, bought_ = false;
+    int recruits_ = 0;
+    std::set<const Soldier*> skip_;
+    std::optional<Intent> intent_;
+};
+
+}  // namespace
+
+std::string cityButton(City city) {
+    switch (city) {
+        case City::Baltimore:
+            return "Poetown\n1985";
+        case City::Albuquerque:
+            return "Sandquerque\n2010";
+        default:
+            return "Chicago\n1925";
+    }
+}
+
+std::string difficultyName(int difficulty) {
+    static const char* names[] = {"Regular", "Hard", "O.G.", "Grimholt"};
+    return names[std::clamp(difficulty, 1, 4) - 1];
+}
+
+GameResult playSensibly(Session& session, const GamePlan& plan, std::mt19937_64& rng) {
+    return Sensible(session, plan, rng).play();
+}
+
+}  // namespace dm::soak

@@ -1,0 +1,138 @@
+#include "tools/soak/session.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "tools/soak/checks.h"
+
+namespace dm::soak {
+namespace {
+
+/// A name as drive's command line reads it: a line break is written as \n.
+std::string escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t seed,
+                             const std::string& store) {
+    tools::DriverOptions o;
+    o.data = data;
+    o.seed = seed;
+    o.store = store;
+    return o;
+}
+
+}  // namespace
+
+Session::Session(std::filesystem::path data, std::uint64_t seed, std::string store)
+    : data_(std::move(data)), seed_(seed), store_(std::move(store)) {
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_));
+}
+
+Session::~Session() = default;
+
+frame::MapScene* Session::scene() {
+    return dynamic_cast<frame::MapScene*>(driver_->engine().scenes().current());
+}
+
+bool Session::run(const std::string& line) {
+    scripts_.back().push_back(line);
+    if (live_.is_open()) live_ << line << std::endl;
+    ++tally_.actions;
+    nlohmann::json answer;
+    try {
+        answer = driver_->command(line);
+    } catch (const std::exception& e) {
+        throw Failure(fmt::format("\"{}\" threw: {}", line, e.what()));
+    }
+    const bool ok = answer.value("ok", false);
+    // A missing item is the player's mistake; any other error is the game's.
+    if (!ok) {
+        const std::string error = answer.value("error", std::string());
+        if (error.rfind("nothing shows", 0) != 0 && error != "no store is waiting")
+            throw Failure(fmt::format("\"{}\" answered: {}", line, error));
+    }
+    check();
+    return ok;
+}
+
+void Session::check() {
+    if (frame::MapScene* s = scene(); s && !driver_->engine().scenes().changing()) {
+        std::string wrong = checkRecords(s->game());
+        if (wrong.empty()) wrong = checkPopups(*s);
+        if (!wrong.empty()) throw Failure(wrong);
+    }
+    if (const std::string wrong = checkWayOn(driver_->engine()); !wrong.empty()) throw Failure(wrong);
+    if (afterEach) afterEach();
+}
+
+bool Session::tap(const std::string& name) {
+    if (!run("tap " + escape(name))) return false;
+    ++tally_.taps;
+    return true;
+}
+
+void Session::tapAt(float x, float y) {
+    run(fmt::format("tapat {:.1f} {:.1f}", x, y));
+    ++tally_.taps;
+}
+
+void Session::drag(float x1, float y1, float x2, float y2) {
+    run(fmt::format("drag {:.1f} {:.1f} {:.1f} {:.1f}", x1, y1, x2, y2));
+}
+
+void Session::type(const std::string& text) {
+    run("type " + escape(text));
+}
+
+void Session::wait(int ms) {
+    run(fmt::format("wait {}", ms));
+}
+
+bool Session::store(const std::string& state) {
+    return run("store " + state);
+}
+
+void Session::logTo(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    live_.open(file);
+    for (std::size_t n = 0; n < scripts_.size(); ++n) {
+        if (n > 0) live_ << "# the program ends here and starts again on the same folder\n";
+        for (const std::string& line : scripts_[n]) live_ << line << '\n';
+    }
+    live_.flush();
+}
+
+void Session::restart() {
+    driver_.reset();
+    if (live_.is_open()) live_ << "# the program ends here and starts again on the same folder" << std::endl;
+    scripts_.emplace_back();
+    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_));
+    check();
+}
+
+std::string Session::replay(const std::filesystem::path& folder) const {
+    std::filesystem::create_directories(folder);
+    std::string how =
+        fmt::format("seed {}: run each script in turn on one empty documents folder DIR:\n", seed_);
+    for (std::size_t n = 0; n < scripts_.size(); ++n) {
+        const auto file = folder / fmt::format("seed-{}-{}.drive", seed_, n + 1);
+        std::ofstream out(file);
+        for (const std::string& line : scripts_[n]) out << line << '\n';
+        how +=
+            fmt::format("  build/drive --data DIR --seed {} --store {} < {}\n", seed_, store_, file.string());
+    }
+    return how;
+}
+
+}  // namespace dm::soak
