@@ -35,6 +35,10 @@ void MapScene::buildFooter() {
     f.cash = &ui::text(g, "Loading...", ui::footerFont(), 5, textY, ui::white, 0, 0.5f);
     f.date = &ui::text(g, " ", ui::footerFont(), 315, textY, ui::white, 1, 0.5f);
     f.score = &ui::text(g, "0 pts", ui::footerFont(), 177, textY, ui::white, 0.5f, 0.5f);
+    // Each text shrinks to its third of the strip rather than running into the next.
+    f.cash->maxWidth = 118;
+    f.score->maxWidth = 96;
+    f.date->maxWidth = 86;
     const eng::Vec2 px = eng::engine().services().devicePixels();
     footerLow_ = px.x > 0 && px.y / px.x < 1.65f;
     const float lift = footerLow_ ? 10 : 0;
