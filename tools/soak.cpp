@@ -86,7 +86,8 @@ int run(const Options& o) {
     int games = 0, months = 0, taps = 0, wins = 0;
     bool ok = true;
     for (int k = 0; k < o.games && ok; ++k) {
-        const GamePlan plan = planFor(k, o.months);
+        GamePlan plan = planFor(k, o.months);
+        plan.trace = o.verbose;
         const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
         std::mt19937_64 rng(seed);
         Session session(data, seed, "apple");

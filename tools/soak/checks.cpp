@@ -21,11 +21,16 @@ std::string checkRecords(const Game& game) {
             if (p.onMap() && !grid.contains(p))
                 return fmt::format("club {}: {}'s plan names ({}, {}) off the map", g, s.name, p.x, p.y);
             if (!s.onMap()) continue;
+            // The third city's rival rosters make their last men on the top-left square by record only;
+            // they stand in no set until the first end of turn brings them onto the map.
+            const auto& set = grid.at(s.square).of(g);
+            const bool waiting = game.city == City::Chicago && game.turn == 1 && g != playerClub &&
+                                 s.square == Square{1, 1} && std::count(set.begin(), set.end(), &s) == 0;
+            if (waiting) continue;
             ++standing;
             if (!grid.contains(s.square))
                 return fmt::format("club {}: {} stands at ({}, {}) off the map", g, s.name, s.square.x,
                                    s.square.y);
-            const auto& set = grid.at(s.square).of(g);
             if (std::count(set.begin(), set.end(), &s) != 1)
                 return fmt::format("club {}: {} stands on {} but is not once in its set", g, s.name,
                                    grid.at(s.square).name);

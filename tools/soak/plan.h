@@ -13,6 +13,7 @@ struct GamePlan {
     int difficulty = 1;  // 1 "Regular" to 4 "Grimholt"
     int packSteps = 0;   // taps on ">" in the customisation
     int maxMonths = 120;
+    bool trace = false;  // a line a month on stderr
 };
 
 struct GameResult {

@@ -1,6 +1,7 @@
 #include "tools/soak/sensible.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,7 +30,7 @@ std::string_view jobButton(Job job) {
 
 /// What the player is about: one soldier to put somewhere, one to arm, or the street offer.
 struct Intent {
-    enum Kind { Place, Gear, Buy } kind = Place;
+    enum Kind { Place, Gear, Buy, Promote } kind = Place;
     std::weak_ptr<Soldier> soldier;
     Square square;
     Job job = Job::Idle;
@@ -232,6 +233,17 @@ class Sensible {
     }
 
     void newMonth() {
+        if (plan_.trace) {
+            Game& g = game();
+            int turf = 0, crew = g.player().soldiers.count();
+            for (const Region& r : g.grid.regions()) turf += r.controller == playerClub;
+            std::fprintf(stderr, "turn %d cash %lld crew %d turf %d rivals", g.turn,
+                         static_cast<long long>(g.player().cash), crew, turf);
+            for (int c = 2; c <= clubCount; ++c)
+                std::fprintf(stderr, " %d:%d/%lld", c, g.club(c).soldiers.count(),
+                             static_cast<long long>(g.club(c).cash));
+            std::fprintf(stderr, " stock %d/%d/%d\n", g.player().small, g.player().large, g.player().heavy);
+        }
         month_ = game().turn;
         planned_ = false;
         bought_ = false;
@@ -264,11 +276,16 @@ class Sensible {
             intent_.reset();
             return;
         }
-        const Square sq = intent_->kind == Intent::Place ? intent_->square : soldier->square;
+        const Square sq = intent_->kind == Intent::Gear ? soldier->square : intent_->square;
         if (!sq.onMap() || !s_.tap(game().grid.at(sq).name)) giveUp();
     }
 
     void giveUp() {
+        if (intent_ && plan_.trace) {
+            auto soldier = intent_->soldier.lock();
+            std::fprintf(stderr, "  gave up %d for %s after %d tries (%s)\n", static_cast<int>(intent_->kind),
+                         soldier ? soldier->name.c_str() : "-", intent_->tries, where().c_str());
+        }
         if (intent_) {
             if (auto soldier = intent_->soldier.lock()) skip_.insert(soldier.get());
             if (intent_->kind == Intent::Buy) bought_ = true;
@@ -325,7 +342,7 @@ class Sensible {
             s_.tap("free");
             return;
         }
-        if (onTop(s_, "Recruit") && recruits_ < 3 && g.player().cash > 4000) {
+        if (onTop(s_, "Recruit") && recruits_ < 8 && g.player().cash > 3000) {
             ++recruits_;
             s_.tap("Recruit");
             return;
@@ -367,15 +384,18 @@ class Sensible {
             tapOverlay(s_);
             return;
         }
-        const bool place = intent_->kind == Intent::Place;
-        const bool done = place ? soldier->job == intent_->job && soldier->square == intent_->square
-                                : soldier->weapon == intent_->weapon;
+        // Promoting goes the way of placing, through the chooser to the card.
+        const bool promoting = intent_->kind == Intent::Promote;
+        const bool place = intent_->kind == Intent::Place || promoting;
+        const bool done = promoting ? soldier->rank != Rank::Scout
+                          : place   ? soldier->job == intent_->job && soldier->square == intent_->square
+                                    : soldier->weapon == intent_->weapon;
         if (done) {
             intent_.reset();
             tapOverlay(s_);
             return;
         }
-        const Square sq = place ? intent_->square : soldier->square;
+        const Square sq = intent_->kind == Intent::Gear ? soldier->square : intent_->square;
         const std::string regionName = sq.onMap() ? game().grid.at(sq).name : "";
         switch (kind) {
             case PopupKind::Region:
@@ -389,6 +409,10 @@ class Sensible {
                     tapOverlay(s_);
                 return;
             case PopupKind::Soldier: {
+                if (promoting) {
+                    if (!s_.tap("Promote")) giveUp(), tapOverlay(s_);
+                    return;
+                }
                 const std::string button = place ? std::string(jobButton(intent_->job)) : "Gear";
                 if (onTop(s_, button))
                     s_.tap(button);
@@ -408,13 +432,19 @@ class Sensible {
     std::optional<Intent> next() {
         Game& g = game();
         Club& me = g.player();
-        const GunOffer& offer = g.gunOffer;
-        if (!bought_ && g.turn > 1 && offer.quantity > offer.bought &&
-            me.cash > offer.cost * offer.quantity * 2 + 8000)
-            return Intent{Intent::Buy, {}, {}, Job::Idle, Weapon::Knife, 0};
-
         std::vector<std::shared_ptr<Soldier>> crew;
         for (int n = 1; n <= me.soldiers.count(); ++n) crew.push_back(me.soldiers.shared(n));
+        int knives = 0;
+        for (const auto& s : crew) knives += s->weapon == Weapon::Knife && s->job != Job::Prison;
+        const GunOffer& offer = g.gunOffer;
+        const int spare = offer.grade == Weapon::SmallArms   ? me.small
+                          : offer.grade == Weapon::LargeArms ? me.large
+                                                             : me.heavy;
+        // Guns while some of the crew carry knives, or better guns than the crew has.
+        if (!bought_ && g.turn > 1 && offer.quantity > offer.bought &&
+            me.cash > offer.cost * offer.quantity + 8000 &&
+            (knives > spare || offer.grade != Weapon::SmallArms))
+            return Intent{Intent::Buy, {}, {}, Job::Idle, Weapon::Knife, 0};
 
         // Arm the fighters first: raiders and protectors, then the dealers with what is left.
         for (Job fighting : {Job::Raid, Job::Protect, Job::Deal})
@@ -435,31 +465,48 @@ class Sensible {
                 if (std::abs(t.x - sq.x) + std::abs(t.y - sq.y) <= 1) return true;
             return false;
         };
-        int crewSize = 0, raiders = 0, snoops = 0, protectors = 0;
+        int crewSize = 0, raiders = 0, snoops = 0, protectors = 0, lieutenants = 0;
         for (const auto& s : crew) {
             if (s->job != Job::Prison && s->job != Job::Court) ++crewSize;
             raiders += s->job == Job::Raid;
             snoops += s->job == Job::Snoop;
             protectors += s->job == Job::Protect;
+            lieutenants += s->rank == Rank::Lieutenant;
         }
+        const Square home = me.stash.onMap() ? me.stash : (turf.empty() ? Square{1, 1} : turf.front());
+
+        // Enough lieutenants to succeed the captain and to supervise the turf.
+        if (lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4))
+            for (const auto& s : crew)
+                if (s->rank == Rank::Scout && available(*s) && !skip_.count(s.get()) && s->respect >= 6)
+                    return Intent{Intent::Promote, s, home, Job::Idle, Weapon::Knife, 0};
+
+        // The raid goes to the weakest rival corner beside the turf that has dealers to drive out.
+        std::optional<Square> target;
+        int targetAim = 0;
+        for (const Region& r : g.grid.regions()) {
+            if (rivalDealers(r) == 0 || (!nearTurf(r.square) && !turf.empty())) continue;
+            int aim = 0;
+            for (int c = 2; c <= clubCount; ++c)
+                for (const Soldier* o : r.of(c)) aim += cleanPower(*o);
+            if (!target || aim < targetAim) target = r.square, targetAim = aim;
+        }
+        int freeAim = 0, freeArmed = 0;
+        for (const auto& s : crew)
+            if (available(*s) && s->rank == Rank::Scout && s->weapon != Weapon::Knife &&
+                !skip_.count(s.get()))
+                freeAim += cleanPower(*s), ++freeArmed;
+        const bool raid = target && freeArmed >= 2 && freeAim > targetAim * 3 / 2 && crewSize >= 8;
 
         for (const auto& s : crew) {
             if (!available(*s) || skip_.count(s.get())) continue;
             auto place = [&](Job job, Square sq) {
                 return Intent{Intent::Place, s, sq, job, Weapon::Knife, 0};
             };
+            // The captain stays home, off the streets: losing him without a successor ends the club.
+            if (s->isCaptain()) continue;
             const bool scout = s->rank == Rank::Scout;
-            // A raid on the busiest rival corner beside the turf, with guns and numbers.
-            std::optional<Square> target;
-            int most = 0;
-            for (const Region& r : g.grid.regions()) {
-                const int n = rivalDealers(r);
-                if (n > most && (nearTurf(r.square) || turf.empty())) most = n, target = r.square;
-            }
-            const bool armed = s->weapon != Weapon::Knife;
-            if (scout && target &&
-                (s->weapon == Weapon::HeavyArms ||
-                 (armed && raiders < std::max(0, (crewSize - 4) / 3) && cleanPower(*s) >= 8))) {
+            if (scout && target && (s->weapon == Weapon::HeavyArms || (raid && s->weapon != Weapon::Knife))) {
                 ++raiders;
                 return place(Job::Raid, *target);
             }
@@ -471,9 +518,19 @@ class Sensible {
                     return place(Job::Snoop, *target);
                 }
             }
-            if (scout && protectors == 0 && crewSize >= 7 && me.stash.onMap()) {
+            // Guards: one on the stash, then one on each busy corner of the turf.
+            if (scout && protectors < 1 + static_cast<int>(turf.size()) / 2 && crewSize >= 6) {
                 ++protectors;
-                return place(Job::Protect, me.stash);
+                Square guard = home;
+                if (protectors > 1) {
+                    int most = 0;
+                    for (Square t : turf) {
+                        const Region& r = g.grid.at(t);
+                        const int dealers = countJob(r, Job::Deal), guards = countJob(r, Job::Protect);
+                        if (guards == 0 && dealers > most) most = dealers, guard = t;
+                    }
+                }
+                return place(Job::Protect, guard);
             }
             return place(Job::Deal, dealingSquare(*s, turf, nearTurf));
         }
@@ -495,7 +552,9 @@ class Sensible {
             // A lieutenant goes where no lieutenant supervises yet; new ground counts most.
             bool supervised = false;
             for (const Soldier* o : r.of(playerClub)) supervised |= o->rank != Rank::Scout;
-            int score = room + (mine ? 0 : 20) + (s.rank != Rank::Scout && !supervised ? 30 : 0);
+            // New ground only while the crew is big enough to hold it.
+            const bool grow = g.player().soldiers.count() > 2 * static_cast<int>(turf.size());
+            int score = room + (mine == grow ? 0 : 20) + (s.rank != Rank::Scout && !supervised ? 30 : 0);
             score += static_cast<int>(rng_() % 5);
             if (score > bestScore) bestScore = score, best = r.square;
         }
