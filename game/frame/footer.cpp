@@ -1,6 +1,7 @@
 // The footer, the Turn panel with its menu and the reset question, and the reset itself.
 #include "engine/engine.h"
 #include "game/frame/mapscene.h"
+#include "game/frame/save_format.h"
 #include "game/ui/look.h"
 #include "game/ui/messages.h"
 
@@ -192,14 +193,8 @@ void MapScene::reset() {
     game_->state = GameState::Play;
     settings_["data"] = false;
     settings_["turn"] = 1;
-    settings_["sound"] = game_->keep.musicOn;
-    settings_["allsound"] = game_->keep.allSound;
-    settings_["crowns"] = game_->keep.crowns;
-    for (int i = 1; i <= styleCount; ++i)
-        settings_["style" + std::to_string(i)] = game_->styles.bought[static_cast<std::size_t>(i)];
-    settings_["shareCrown"] = game_->keep.shareCrown;
-    settings_["winCrown"] = game_->keep.winCrown;
-    settings_["reviewed"] = game_->keep.reviewed;
+    // The third city's unlock is left as the file has it: the market's unlock saved it already.
+    save::writeKeepsakes(*game_, settings_, false);
     files_->saveSettings(settings_);
     eng::engine().audio().stop(eng::Audio::musicChannel);
     eng::engine().audio().dispose(stage_->sounds.contemplative);

@@ -144,11 +144,11 @@ struct ClubRecord {
 
 }  // namespace
 
-void writeKeepsakes(const Game& game, Json& t) {
+void writeKeepsakes(const Game& game, Json& t, bool withUnlock) {
     t["sound"] = game.keep.musicOn;
     t["allsound"] = game.keep.allSound;
     t["crowns"] = game.keep.crowns;
-    t["chicago"] = game.keep.chicago;
+    if (withUnlock) t["chicago"] = game.keep.chicago;
     for (int i = 1; i <= styleCount; ++i)
         t["style" + std::to_string(i)] = game.styles.bought[static_cast<std::size_t>(i)];
     t["shareCrown"] = game.keep.shareCrown;
@@ -157,24 +157,16 @@ void writeKeepsakes(const Game& game, Json& t) {
 }
 
 void writeSettings(const Game& game, Json& t) {
+    writeKeepsakes(game, t);
     t["data"] = true;
     t["turn"] = game.turn;
     t["trials"] = game.totals.trials;
-    t["sound"] = game.keep.musicOn;
-    t["allsound"] = game.keep.allSound;
     t["difficulty"] = game.difficulty;
     t["colorBlind"] = game.totals.colorBlind;
     t["yearsDeaths"] = game.totals.yearsDeaths;
     t["totalKills"] = game.totals.totalKills;
     t["drugsSold"] = game.totals.drugsSold;
-    t["crowns"] = game.keep.crowns;
-    t["chicago"] = game.keep.chicago;
-    for (int i = 1; i <= styleCount; ++i)
-        t["style" + std::to_string(i)] = game.styles.bought[static_cast<std::size_t>(i)];
     t["currentStyle"] = static_cast<int>(game.styles.current);
-    t["shareCrown"] = game.keep.shareCrown;
-    t["winCrown"] = game.keep.winCrown;
-    t["reviewed"] = game.keep.reviewed;
 }
 
 Json writeStore(const Game& game) {

@@ -15,8 +15,9 @@ using Json = nlohmann::json;
 
 /// The settings keys that a save sets, over the table as loaded (which keeps city and highScore).
 void writeSettings(const Game& game, Json& settings);
-/// Only the keys that outlive any one game: crowns, packs, unlocks, rewards and sound.
-void writeKeepsakes(const Game& game, Json& settings);
+/// Only the keys that outlive any one game: crowns, packs, rewards, sound and, unless told not
+/// to, the third city's unlock.
+void writeKeepsakes(const Game& game, Json& settings, bool withUnlock = true);
 /// The eight keys of the store, in the order they are written.
 Json writeStore(const Game& game);
 
