@@ -1,6 +1,6 @@
 // Plays whole games by taps, over every city, difficulty and style pack, with a sensible player
 // and then a monkey, checking the game after every action and every save round trip.
-//   build/soak [--games N] [--seed S] [--monkey ACTIONS] [--months M] [--out DIR] [--verbose]
+//   build/soak [--games N] [--seed S] [--monkey ACTIONS] [--months M] [--out DIR] [--size WxH] [--verbose]
 // A failure prints its seed and the scripts that drive replays, and exits with 1.
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +30,7 @@ struct Options {
     int months = 120;
     fs::path out = "soak-failures";
     bool verbose = false;
+    int width = 480, height = 854;  // the monkey's screen, in pixels
 };
 
 struct CityTally {
@@ -111,7 +112,7 @@ int run(const Options& o) {
     if (ok && o.monkey > 0) {
         const std::uint64_t seed = o.seed + 1000;
         std::mt19937_64 rng(seed);
-        Session session(data, seed, "apple");
+        Session session(data, seed, "apple", o.width, o.height);
         ok = guarded(session, o, [&] { monkeyMonths = playMonkey(session, o.monkey, rng); });
         monkeyActions = session.tally().actions;
         taps += session.tally().taps;
@@ -143,12 +144,21 @@ int main(int argc, char** argv) {
             o.months = std::stoi(argv[++i]);
         } else if (arg == "--out" && hasValue) {
             o.out = argv[++i];
+        } else if (arg == "--size" && hasValue) {
+            const std::string size = argv[++i];
+            const auto x = size.find('x');
+            if (x == std::string::npos) {
+                std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
+                return 2;
+            }
+            o.width = std::stoi(size.substr(0, x));
+            o.height = std::stoi(size.substr(x + 1));
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else {
             std::fprintf(stderr,
                          "usage: soak [--games N] [--seed S] [--monkey ACTIONS] [--months M] [--out DIR] "
-                         "[--verbose]\n");
+                         "[--size WxH] [--verbose]\n");
             return 2;
         }
     }

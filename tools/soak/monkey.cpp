@@ -39,9 +39,17 @@ int playMonkey(Session& s, int actions, std::mt19937_64& rng) {
                     shown.push_back(i);
             }
             if (!shown.empty()) {
-                const std::string name =
-                    trimmed(shown[static_cast<std::size_t>(roll(rng, static_cast<int>(shown.size())))].name);
-                if (name.find('\\') == std::string::npos) s.tap(name);
+                // By name when the item the name finds first is this one, else at its centre.
+                const eng::Item& pick =
+                    shown[static_cast<std::size_t>(roll(rng, static_cast<int>(shown.size())))];
+                const std::string name = trimmed(pick.name);
+                const eng::DisplayObject* first = nullptr;
+                for (const eng::Item& i : s.driver().look())
+                    if (trimmed(i.name) == name) first = i.object;
+                if (first == pick.object && name.find('\\') == std::string::npos)
+                    s.tap(name);
+                else
+                    tapItem(s, pick);
             }
         } else if (r < 62) {
             const auto buttons = buttonsOnTop(s);

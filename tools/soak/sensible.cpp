@@ -503,8 +503,12 @@ class Sensible {
             auto place = [&](Job job, Square sq) {
                 return Intent{Intent::Place, s, sq, job, Weapon::Knife, 0};
             };
-            // The captain stays home, off the streets: losing him without a successor ends the club.
-            if (s->isCaptain()) continue;
+            // The captain stays off the streets, where losing him without a successor ends the club,
+            // until the crew is too small to earn without him.
+            if (s->isCaptain()) {
+                if (crewSize >= 4) continue;
+                return place(Job::Deal, home);
+            }
             const bool scout = s->rank == Rank::Scout;
             if (scout && target && (s->weapon == Weapon::HeavyArms || (raid && s->weapon != Weapon::Knife))) {
                 ++raiders;

@@ -21,9 +21,11 @@ std::string escape(const std::string& text) {
     return out;
 }
 
-tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t seed,
-                             const std::string& store) {
+tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t seed, const std::string& store,
+                             int width, int height) {
     tools::DriverOptions o;
+    o.width = width;
+    o.height = height;
     o.data = data;
     o.seed = seed;
     o.store = store;
@@ -32,11 +34,11 @@ tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t se
 
 }  // namespace
 
-Session::Session(std::filesystem::path data, std::uint64_t seed, std::string store)
-    : data_(std::move(data)), seed_(seed), store_(std::move(store)) {
+Session::Session(std::filesystem::path data, std::uint64_t seed, std::string store, int width, int height)
+    : data_(std::move(data)), seed_(seed), store_(std::move(store)), width_(width), height_(height) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
-    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_));
+    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_, width_, height_));
 }
 
 Session::~Session() = default;
@@ -117,7 +119,7 @@ void Session::restart() {
     driver_.reset();
     if (live_.is_open()) live_ << "# the program ends here and starts again on the same folder" << std::endl;
     scripts_.emplace_back();
-    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_));
+    driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_, width_, height_));
     check();
 }
 

@@ -30,7 +30,8 @@ struct Tally {
 class Session {
   public:
     /// A fresh documents folder, the driver started on the menu with this seed.
-    Session(std::filesystem::path data, std::uint64_t seed, std::string store);
+    Session(std::filesystem::path data, std::uint64_t seed, std::string store, int width = 480,
+            int height = 854);
     ~Session();
 
     // Actions: each is logged in drive's syntax, run, and followed by the checks.
@@ -65,6 +66,7 @@ class Session {
     std::filesystem::path data_;
     std::uint64_t seed_;
     std::string store_;
+    int width_, height_;
     std::unique_ptr<tools::Driver> driver_;
     std::ofstream live_;
     std::vector<std::vector<std::string>> scripts_{1};
