@@ -54,24 +54,28 @@ std::string cityName(City city) {
 
 /// Runs one session to its end, or prints its failure and returns false.
 template <typename Play>
-bool guarded(Session& session, const Options& o, Play play) {
-    SaveCheck saves(session.data());
+bool guarded(Session& session, const Options& o, int& saves, Play play) {
+    SaveCheck check(session.data());
     session.afterEach = [&] {
-        if (const std::string wrong = saves.check(); !wrong.empty()) throw Failure(wrong);
+        if (const std::string wrong = check.check(); !wrong.empty()) throw Failure(wrong);
     };
     const fs::path live = o.out / fmt::format("seed-{}-running.drive", session.seed());
     session.logTo(live);
+    std::string failure;
     try {
         play();
     } catch (const Failure& f) {
-        std::printf("FAIL seed %llu: %s\n%s", static_cast<unsigned long long>(session.seed()), f.what(),
-                    session.replay(o.out).c_str());
-        return false;
+        failure = f.what();
     } catch (const std::exception& e) {
-        std::printf("FAIL seed %llu: threw %s\n%s", static_cast<unsigned long long>(session.seed()), e.what(),
-                    session.replay(o.out).c_str());
+        failure = std::string("threw ") + e.what();
+    }
+    session.afterEach = nullptr;  // the check goes with this call
+    if (!failure.empty()) {
+        std::printf("FAIL seed %llu: %s\n%s", static_cast<unsigned long long>(session.seed()),
+                    failure.c_str(), session.replay(o.out).c_str());
         return false;
     }
+    saves += check.checked();
     std::error_code ec;
     if (!o.verbose) fs::remove(live, ec);
     // What the screen shows at the end, to hold a replay against.
@@ -84,7 +88,7 @@ bool guarded(Session& session, const Options& o, Play play) {
 int run(const Options& o) {
     const fs::path data = fs::temp_directory_path() / fmt::format("dravik-soak-{}", o.seed);
     std::map<City, CityTally> cities;
-    int games = 0, months = 0, taps = 0, wins = 0;
+    int games = 0, months = 0, taps = 0, wins = 0, saves = 0;
     bool ok = true;
     for (int k = 0; k < o.games && ok; ++k) {
         GamePlan plan = planFor(k, o.months);
@@ -93,7 +97,7 @@ int run(const Options& o) {
         std::mt19937_64 rng(seed);
         Session session(data, seed, "apple");
         GameResult result;
-        ok = guarded(session, o, [&] { result = playSensibly(session, plan, rng); });
+        ok = guarded(session, o, saves, [&] { result = playSensibly(session, plan, rng); });
         CityTally& c = cities[plan.city];
         ++games, ++c.games;
         months += result.months, c.months += result.months;
@@ -113,7 +117,7 @@ int run(const Options& o) {
         const std::uint64_t seed = o.seed + 1000;
         std::mt19937_64 rng(seed);
         Session session(data, seed, "apple", o.width, o.height);
-        ok = guarded(session, o, [&] { monkeyMonths = playMonkey(session, o.monkey, rng); });
+        ok = guarded(session, o, saves, [&] { monkeyMonths = playMonkey(session, o.monkey, rng); });
         monkeyActions = session.tally().actions;
         taps += session.tally().taps;
     }
@@ -122,8 +126,8 @@ int run(const Options& o) {
     for (const auto& [city, c] : cities)
         std::printf("%s: %d games, %d finished, %d months, %d wins\n", cityName(city).c_str(), c.games,
                     c.over, c.months, c.wins);
-    std::printf("games %d, months %d, taps %d, wins %d; monkey %d actions, %d months\n", games, months, taps,
-                wins, monkeyActions, monkeyMonths);
+    std::printf("games %d, months %d, taps %d, wins %d; monkey %d actions, %d months; %d saves loaded back\n",
+                games, months, taps, wins, monkeyActions, monkeyMonths, saves);
     return ok ? 0 : 1;
 }
 

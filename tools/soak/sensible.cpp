@@ -30,7 +30,7 @@ std::string_view jobButton(Job job) {
 
 /// What the player is about: one soldier to put somewhere, one to arm, or the street offer.
 struct Intent {
-    enum Kind { Place, Gear, Buy, Promote } kind = Place;
+    enum Kind { Place, Gear, Buy, Promote, MoveStash } kind = Place;
     std::weak_ptr<Soldier> soldier;
     Square square;
     Job job = Job::Idle;
@@ -242,7 +242,17 @@ class Sensible {
             for (int c = 2; c <= clubCount; ++c)
                 std::fprintf(stderr, " %d:%d/%lld", c, g.club(c).soldiers.count(),
                              static_cast<long long>(g.club(c).cash));
-            std::fprintf(stderr, " stock %d/%d/%d\n", g.player().small, g.player().large, g.player().heavy);
+            std::fprintf(stderr, " stock %d/%d/%d jobs", g.player().small, g.player().large,
+                         g.player().heavy);
+            int jobs[10] = {};
+            double respect = 0;
+            g.player().soldiers.forEach([&](const Soldier& m) {
+                ++jobs[static_cast<int>(m.job)];
+                respect += m.respect;
+            });
+            for (int j : jobs) std::fprintf(stderr, " %d", j);
+            std::fprintf(stderr, " respect %.1f stash (%d,%d)\n", crew ? respect / crew : 0,
+                         g.player().stash.x, g.player().stash.y);
         }
         month_ = game().turn;
         planned_ = false;
@@ -267,6 +277,18 @@ class Sensible {
             giveUp();
             return;
         }
+        if (intent_->kind == Intent::MoveStash) {
+            Game& g = game();
+            if (g.player().stash == intent_->square) {
+                intent_.reset();
+                stashMoved_ = g.turn;
+            } else if (!g.month.movingStash) {
+                s_.tap("turnButton.png");
+            } else if (!s_.tap(g.grid.at(intent_->square).name)) {
+                giveUp();
+            }
+            return;
+        }
         if (intent_->kind == Intent::Buy) {
             s_.tap("turnButton.png");
             return;
@@ -289,6 +311,7 @@ class Sensible {
         if (intent_) {
             if (auto soldier = intent_->soldier.lock()) skip_.insert(soldier.get());
             if (intent_->kind == Intent::Buy) bought_ = true;
+            if (intent_->kind == Intent::MoveStash) stashMoved_ = game().turn;
         }
         intent_.reset();
     }
@@ -307,6 +330,10 @@ class Sensible {
             }
             if (intent_ && intent_->kind == Intent::Buy) {
                 if (!s_.tap("Black Market")) giveUp();
+                return;
+            }
+            if (intent_ && intent_->kind == Intent::MoveStash && !g.month.movingStash) {
+                if (!s_.tap("Move Stash")) giveUp();
                 return;
             }
             if (planned_) {
@@ -342,7 +369,9 @@ class Sensible {
             s_.tap("free");
             return;
         }
-        if (onTop(s_, "Recruit") && recruits_ < 8 && g.player().cash > 3000) {
+        // Recruits share the takings: more only while the crew's respect, which follows its pay, holds up
+        // and the turf can feed them.
+        if (onTop(s_, "Recruit") && recruits_ < 2 && g.player().cash > 3000 && wantsRecruits()) {
             ++recruits_;
             s_.tap("Recruit");
             return;
@@ -352,6 +381,20 @@ class Sensible {
             return;
         }
         close();
+    }
+
+    bool wantsRecruits() {
+        Game& g = game();
+        const Roster& crew = g.player().soldiers;
+        double respect = 0;
+        int scouts = 0, turf = 0;
+        crew.forEach([&](const Soldier& m) {
+            if (m.isCaptain()) return;
+            respect += m.respect;
+            ++scouts;
+        });
+        for (const Region& r : g.grid.regions()) turf += r.controller == playerClub;
+        return scouts < 4 || (respect / scouts >= 6 && crew.count() < 3 * turf + 5);
     }
 
     void market() {
@@ -369,7 +412,7 @@ class Sensible {
 
     /// One tap on the way to the intent through the region popup, the chooser, the card and the gear.
     void pursue(PopupKind kind) {
-        if (!intent_ || intent_->kind == Intent::Buy) {
+        if (!intent_ || intent_->kind == Intent::Buy || intent_->kind == Intent::MoveStash) {
             tapOverlay(s_);
             return;
         }
@@ -475,6 +518,18 @@ class Sensible {
         }
         const Square home = me.stash.onMap() ? me.stash : (turf.empty() ? Square{1, 1} : turf.front());
 
+        // The stash moves every few months, before the bandits learn where it is, to the best-held corner.
+        if (g.turn > 3 && g.turn - stashMoved_ >= 5 && turf.size() > 1) {
+            std::optional<Square> safest;
+            int most = -1;
+            for (Square t : turf) {
+                if (t == me.stash) continue;
+                const int held = static_cast<int>(g.grid.at(t).of(playerClub).size());
+                if (held > most) most = held, safest = t;
+            }
+            if (safest) return Intent{Intent::MoveStash, {}, *safest, Job::Idle, Weapon::Knife, 0};
+        }
+
         // Enough lieutenants to succeed the captain and to supervise the turf.
         if (lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4))
             for (const auto& s : crew)
@@ -576,6 +631,7 @@ class Sensible {
     int packTaps_ = 0, packBuys_ = 0;
     int month_ = -1;
     bool planned_ = false, bought_ = false;
+    int stashMoved_ = 0;  // the turn of the last move
     int recruits_ = 0;
     std::set<const Soldier*> skip_;
     std::optional<Intent> intent_;
