@@ -42,7 +42,6 @@ void MapScene::chooseDifficulty() {
         ui::button(g, choices[i].label, 160, y, [this, level, self] {
             game_->difficulty = level;
             stage_->popups.drop(*self);
-            stage_->layers.overlay->visible = true;
             if (stage_->hooks.customAvatar) stage_->hooks.customAvatar();
         });
         if (*choices[i].note) ui::text(g, choices[i].note, ui::basicFont(11), 160, y + 26);
