@@ -86,7 +86,9 @@ bool guarded(Session& session, const Options& o, int& saves, Play play) {
 }
 
 int run(const Options& o) {
-    const fs::path data = fs::temp_directory_path() / fmt::format("dravik-soak-{}", o.seed);
+    // A folder of its own, so that two soaks at once do not share their saves.
+    const fs::path data =
+        fs::temp_directory_path() / fmt::format("dravik-soak-{}-{}", o.seed, std::random_device()());
     std::map<City, CityTally> cities;
     int games = 0, months = 0, taps = 0, wins = 0, saves = 0;
     bool ok = true;
