@@ -31,7 +31,15 @@ int playMonkey(Session& s, int actions, std::mt19937_64& rng) {
             continue;
         }
         const int r = roll(rng, 100);
-        if (r < 45) {
+        if (r < 12) {
+            // Now and then the monkey presses on, so that its games see the months go by.
+            for (const char* on : {"Next", "End Turn", "Done", "free", "Recruit", "turnButton.png", "Regular",
+                                   "Resume", "Poetown\n1985", "Sandquerque\n2010"})
+                if (s.driver().shows(on)) {
+                    s.tap(on);
+                    break;
+                }
+        } else if (r < 45) {
             std::vector<eng::Item> shown;
             for (const eng::Item& i : s.driver().look()) {
                 const float cx = i.bounds.x + i.bounds.w / 2, cy = i.bounds.y + i.bounds.h / 2;
