@@ -5,16 +5,30 @@
 namespace dm {
 namespace {
 
+// Speeches said alike in every city, or alike in two of them.
+constexpr std::string_view disloyal =
+    "Boss, {name} is not loyal to us. He's been skimming our money, and he could lead someone to the stash.";
+constexpr std::string_view stashSafe = "The stash is safe where it is. Nobody has found it yet.";
+constexpr std::string_view stashKnown =
+    "Boss, half the city knows where our stash is by now. Move it before someone takes it.";
+constexpr std::string_view crewMixed = "The crew's mood is mixed, but nobody is making trouble.";
+constexpr std::string_view leastLoyal = "Of everyone in the crew, {name} is the least loyal.";
+constexpr std::string_view stashNear = "I've almost tracked down where {club} keep their stash.";
+constexpr std::string_view stashFound = "I found out that {club} keep their stash in {region}.";
+constexpr std::string_view weakSpot =
+    "{club} will leave only {count} of their soldiers in {region} this month, with no backup.";
+constexpr std::string_view mainMove = "{name} is going to hit {region} this month with {count} soldiers.";
+constexpr std::string_view bribeNobody = "There's nobody left in {club} worth approaching.";
+constexpr std::string_view sideDeal = "Boss, I have a side job lined up that could make us some quick money.";
+constexpr std::string_view jury =
+    "I can get to the jury in our court cases. It'll cost us, but it will help.";
+constexpr std::string_view snitch =
+    "I'm afraid {name} will talk at his trial. We should expel him before he does.";
+
 // Each line in the voices street, plain and 1920s, then the padding lines after each.
 constexpr std::array<Speech, topicCount> speeches{{
     // DisloyalLieutenant
-    {{"Yo boss, {name} ain't loyal. He skimmin' off our cut and runnin' his mouth 'bout where the stash at.",
-      "Boss, {name} is not loyal to us. He's been skimming our money, and he could lead someone to the "
-      "stash.",
-      "Boss, {name} ain't on the level. He's been chiselin' our take, and he'll sing to the bulls where the "
-      "stash "
-      "is."},
-     {0, 0, 0}},
+    {{disloyal, disloyal, disloyal}, {0, 0, 0}},
     // LoyalLieutenants
     {{"We good, boss. Every one of your lieutenants got your back, no doubt.",
       "I've been keeping an eye on the other lieutenants. They're all loyal to you, boss.",
@@ -26,60 +40,36 @@ constexpr std::array<Speech, topicCount> speeches{{
       "That louse {name} keeps crackin' wise. I'll fill his {face} with lead."},
      {0, 0, 0}},
     // StashSafe
-    {{"Stash is tight, boss. Ain't nobody know where it's at.",
-      "The stash is safe where it is. Nobody has found it yet.",
-      "The stash is sittin' pretty, boss. Nobody's wise to it."},
-     {4, 4, 4}},
+    {{stashSafe, stashSafe, stashSafe}, {4, 4, 4}},
     // StashMoveSoon
     {{"Stash been sittin' in one spot too long, boss. Folks start talkin'. We gotta move that s**t soon.",
       "The stash has been in the same place for a while now. We should move it soon.",
       "That stash has been in one joint too long, boss. Better move it before some mug gets ideas."},
      {0, 2, 0}},
     // StashKnown
-    {{"Boss, every fiend on the block know where the stash at. We gotta move it 'fore somebody hit it.",
-      "Boss, half the city knows where our stash is by now. Move it before someone takes it.",
-      "Boss, every rat in town knows where the stash is. Move it pronto or we'll get knocked over."},
-     {2, 2, 2}},
+    {{stashKnown, stashKnown, stashKnown}, {2, 2, 2}},
     // CrewContent
     {{"The crew happy, boss. Money flowin', everybody eatin'.",
       "The crew is happy, boss. Morale has never been better.",
       "The boys are tickled, boss. Business is swell and nobody's squawkin'."},
      {3, 3, 3}},
     // CrewMixed
-    {{"Some of the crew grumblin', some cool. Ain't no drama yet though.",
-      "The crew's mood is mixed, but nobody is making trouble.",
-      "Some of the boys are sore, some are jake. Nobody's makin' trouble yet."},
-     {3, 4, 4}},
+    {{"Some of the crew grumblin', some cool. Ain't no drama yet though.", crewMixed, crewMixed}, {3, 4, 4}},
     // CrewRestless
     {{"Boss, the crew talkin' 'bout bouncin'. We need more paper comin' in or they gone.",
       "Boss, the crew is unhappy. If our earnings don't go up, people will start leaving.",
       "Boss, the boys are fixin' to scram. Fatten up the take or they'll blow this outfit."},
      {1, 1, 1}},
     // LeastLoyal
-    {{"{name} the least loyal cat we got, boss. Keep an eye on him.",
-      "Of everyone in the crew, {name} is the least loyal.",
-      "Watch {name}, boss. I got a hunch he's double-crossin' us."},
-     {1, 1, 0}},
+    {{leastLoyal, leastLoyal, "Watch {name}, boss. I got a hunch he's double-crossin' us."}, {1, 1, 0}},
     // RivalStashNear
-    {{"I'm close to findin' where {club} keep they stash, boss. Real close.",
-      "I've almost tracked down where {club} keep their stash.",
-      "I've nearly got a line on where {club} stash their dough, boss."},
-     {2, 2, 2}},
+    {{stashNear, stashNear, stashNear}, {2, 2, 2}},
     // RivalStashFound
-    {{"Word is {club} got they stash up in {region}. Go get it, boss.",
-      "I found out that {club} keep their stash in {region}.",
-      "A little bird says {club} keep their stash in {region}, boss."},
-     {2, 2, 2}},
+    {{stashFound, stashFound, stashFound}, {2, 2, 2}},
     // RivalWeakSpot
-    {{"{club} only leavin' {count} of they boys in {region} this month. That spot soft.",
-      "{club} will leave only {count} of their soldiers in {region} this month, with no backup.",
-      "{club} are leavin' just {count} of their boys in {region} this month. Easy pickin's."},
-     {2, 2, 2}},
+    {{weakSpot, weakSpot, weakSpot}, {2, 2, 2}},
     // RivalMainMove
-    {{"Heard {name} rollin' up on {region} this month, {count} deep.",
-      "{name} is going to hit {region} this month with {count} soldiers.",
-      "Word is {name} is musclin' in on {region} this month with {count} torpedoes."},
-     {2, 2, 2}},
+    {{mainMove, mainMove, mainMove}, {2, 2, 2}},
     // BribeReady
     {{"{name} of {club} ready to flip, boss. Throw him some paper and he ours.",
       "{name} of {club} is ready to switch sides if we pay him.",
@@ -91,19 +81,14 @@ constexpr std::array<Speech, topicCount> speeches{{
       "{name} of {club} is sore at his outfit. A little kale might turn him."},
      {2, 2, 1}},
     // BribeNobody
-    {{"Ain't nobody left in {club} worth flippin', boss.", "There's nobody left in {club} worth approaching.",
-      "Nobody in {club} is worth a plugged nickel to us, boss."},
-     {2, 2, 2}},
+    {{"Ain't nobody left in {club} worth flippin', boss.", bribeNobody, bribeNobody}, {2, 2, 2}},
     // BribeTempted
     {{"{club} mostly loyal, but {name} might flip for the right paper.",
       "{club} are loyal, but {name} could still be tempted.",
       "{club} are a tight outfit, but {name} might still bite for enough dough."},
      {2, 2, 2}},
     // SideDeal
-    {{"Boss, I got a lil side hustle lined up. Quick money, just let me run it.",
-      "Boss, I have a side job lined up that could make us some quick money.",
-      "Boss, I got a side racket lined up. Easy dough, if you give the nod."},
-     {2, 2, 2}},
+    {{sideDeal, sideDeal, "Boss, I got a side racket lined up. Easy dough, if you give the nod."}, {2, 2, 2}},
     // Intimidate
     {{"Folks on the block been snitchin'. Let me put some fear in 'em so they keep quiet.",
       "The neighbours have been talking to the police. Let me scare them into keeping quiet.",
@@ -120,14 +105,9 @@ constexpr std::array<Speech, topicCount> speeches{{
       "What a swell shindig last night, boss! The hooch was flowin' till dawn."},
      {3, 3, 2}},
     // Jury
-    {{"I know some folks on that jury, boss. Little paper and them cases go away.",
-      "I can get to the jury in our court cases. It'll cost us, but it will help.",
-      "I can put the fix in with the jury, boss. Costs a few C-notes, but it's worth it."},
-     {2, 2, 2}},
+    {{jury, jury, jury}, {2, 2, 2}},
     // Snitch
-    {{"{name} gonna snitch at his trial, boss. We gotta cut him loose now.",
-      "I'm afraid {name} will talk at his trial. We should expel him before he does.",
-      "{name} is fixin' to squeal to the D.A., boss. Say the word and I'll shut him up."},
+    {{snitch, snitch, "{name} is fixin' to squeal to the D.A., boss. Say the word and I'll shut him up."},
      {2, 2, 3}},
 }};
 

@@ -1,5 +1,6 @@
 // What the lieutenants say in their reports, in the three voices of the cities: street slang in
-// the first, plain speech in the second and the 1920s in the third.
+// the first, plain speech in the second and the 1920s in the third. Some speeches are said alike
+// in every city, or in all but one.
 #pragma once
 
 #include <array>
