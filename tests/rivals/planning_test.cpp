@@ -89,6 +89,17 @@ TEST_F(Planning, AProtectOptionTurnsIntoARaidOnceItsPowerComesNearAndThatSoldier
     EXPECT_EQ(plan(5), (PlanEntry{Job::Raid, R}));
 }
 
+TEST_F(Planning, APrisonerIsPlannedLikeAnyoneElseButNobodyInCourtIs) {
+    rival("Jailed", 5, 2, {}, Job::Prison).prisontime = 3;
+    rival("Court", 6, 2, {}, Job::Court);
+    place({2, 0, 2, 0});  // deal L 1 and deal R 1 above both fights
+    EXPECT_EQ(plan(1), (PlanEntry{Job::Deal, L}));
+    EXPECT_EQ(plan(2), (PlanEntry{Job::Idle, {}}));
+    AIdeploy(game);  // the prisoner's move is never made
+    EXPECT_FALSE(game.club(2).soldiers.at(1).onMap());
+    EXPECT_EQ(game.club(2).soldiers.at(1).job, Job::Prison);
+}
+
 TEST_F(Planning, DeploymentCarriesThePlanOut) {
     game.club(2).large = 1;
     Soldier& heavy = rival("Heavy", 5, 5, L);
