@@ -343,6 +343,14 @@ class Sensible {
             tapOverlay(s_);
             return;
         }
+        // The Cash page's average pay, which the crew's respect follows.
+        for (const eng::Item& i : topItems(s_))
+            if (i.name.rfind("Avg Crew Pay:", 0) == 0) {
+                std::string digits;
+                for (char c : i.name.substr(0, i.name.find('\n')))
+                    if (c >= '0' && c <= '9') digits += c;
+                if (!digits.empty()) avgPay_ = std::stoll(digits);
+            }
         if (onTop(s_, "Done")) {
             result_.over = true;
             result_.won = g.deadGangs[playerClub] == 0;
@@ -394,7 +402,9 @@ class Sensible {
             ++scouts;
         });
         for (const Region& r : g.grid.regions()) turf += r.controller == playerClub;
-        return scouts < 4 || (respect / scouts >= 6 && crew.count() < 3 * turf + 5);
+        // Pay above the top band's threshold keeps respect rising with a recruit more to pay.
+        return scouts < 4 || ((respect / scouts >= 7 || (respect / scouts >= 6 && avgPay_ >= 1900)) &&
+                              crew.count() < 3 * turf + 5);
     }
 
     void market() {
@@ -578,7 +588,8 @@ class Sensible {
                 }
             }
             // Guards: one on the stash, then one on each busy corner of the turf.
-            if (scout && protectors < 1 + static_cast<int>(turf.size()) / 2 && crewSize >= 6) {
+            const int guards = avgPay_ >= 1600 ? 1 + static_cast<int>(turf.size()) / 2 : 1;
+            if (scout && protectors < guards && crewSize >= 6) {
                 ++protectors;
                 Square guard = home;
                 if (protectors > 1) {
@@ -632,6 +643,7 @@ class Sensible {
     int month_ = -1;
     bool planned_ = false, bought_ = false;
     int stashMoved_ = 0;  // the turn of the last move
+    Money avgPay_ = 0;    // the last Cash page's average crew pay
     int recruits_ = 0;
     std::set<const Soldier*> skip_;
     std::optional<Intent> intent_;
