@@ -7,6 +7,7 @@
 #include "game/model/format.h"
 #include "game/turn/rules/contest.h"
 #include "game/turn/rules/court.h"
+#include "game/ui/palette.h"
 #include "tests/turn/month_screen.h"
 
 namespace dm::testing {
@@ -14,8 +15,7 @@ namespace {
 
 /// Puts two of the player's soldiers dealing on a square and sends every soldier of the first
 /// rival there to raid it at the coming end of turn.
-Square stageChallenge(Game& game) {
-    const Square square{3, 3};
+Square stageChallenge(Game& game, Square square = {3, 3}) {
     for (int n = 1; n <= 2; ++n) {
         Soldier& s = game.player().soldiers.at(n);
         game.moveSoldier(playerClub, s, square);
@@ -104,6 +104,19 @@ TEST(MonthScreens, RecruitButtonTakesTheRecruitOnce) {
     EXPECT_EQ(joined.job, Job::Idle);
     EXPECT_FALSE(joined.onMap());
     EXPECT_FALSE(m.shows(joined.name + "\n  Age: " + std::to_string(ageInYears(joined.age))));
+}
+
+TEST(MonthScreens, AnOpeningCentresItsSquaresColumnAlsoAtTheMapsEdge) {
+    for (const Square square : {Square{1, 2}, Square{3, 3}}) {
+        MonthScreen m;
+        stageChallenge(m.game(), square);
+        m.openTurnPanel();
+        m.tap("End Turn");
+        m.tap("Next");
+        ASSERT_TRUE(m.stage().redSquare->visible);
+        EXPECT_FLOAT_EQ(m.stage().layers.map->x, ui::screenWidth / 2 - m.stage().squareCentre(square).x)
+            << square.x << "," << square.y;
+    }
 }
 
 TEST(MonthScreens, FastNextThroughChallengesLeavesNothingBehind) {

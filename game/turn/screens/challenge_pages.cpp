@@ -28,12 +28,10 @@ const char* starOf(Rank rank) {
     return nullptr;
 }
 
-/// Moves the map so that a square's column is in the middle of the screen, as far as the map's
-/// own drag lets it go one square beyond either edge.
+/// Moves the map so that a square's column is in the middle of the screen, also a column at the
+/// map's edge: the drag's limits do not hold the map back here.
 void bringIntoView(ui::Stage& stage, Square square) {
-    const float side = stage.squareSide();
-    const float x = ui::screenWidth / 2 - stage.squareCentre(square).x;
-    stage.layers.map->x = std::clamp(x, ui::screenWidth - side - stage.mapWidth(), side);
+    stage.layers.map->x = ui::screenWidth / 2 - stage.squareCentre(square).x;
 }
 
 }  // namespace
