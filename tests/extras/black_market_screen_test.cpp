@@ -145,23 +145,44 @@ TEST_F(Market, FromTheGearPopupGunsRebuildItAndOtherGoodsLeaveIt) {
     EXPECT_EQ(game().player().large, 3);
 }
 
-TEST_F(Market, TheFirstCloseAfterItsTipLeadsToTheMapButNotDuringAPurchase) {
-    start({{"crowns", 2}});
-    toCustomisation();
-    toPlay();
-    game().tips.mark(Tip::BuyGunsNote);
-    ASSERT_TRUE(d().tap("turnButton.png"));
-    ASSERT_TRUE(d().tap("Black Market"));
-    EXPECT_TRUE(d().shows("Each month a new deal is available."));
-    EXPECT_TRUE(game().tips.seen(Tip::MarketFirstVisit));
-    tapPrice("2", 2);  // armour: the market closes and comes back over the Turn panel
-    EXPECT_EQ(kinds(), (std::vector<std::string>{"turn", "blackMarket", "message"}));
-    EXPECT_FALSE(game().tips.seen(Tip::AssignGunsNote));
-    tapOverlay();
-    tapOverlay();
-    EXPECT_TRUE(kinds().empty()) << "the player's own close leads back to the map";
-    EXPECT_TRUE(game().tips.seen(Tip::AssignGunsNote));
-    EXPECT_TRUE(d().shows("Let\u2019s assign guns. Go to the map and open a region where you have scouts."));
+TEST_F(Market, TheFirstCloseAfterItsTipLeadsToTheMapAPurchasesToo) {
+    const std::string note = "Let\u2019s assign guns. Go to the map and open a region where you have scouts.";
+    auto notes = [&] {
+        int n = 0;
+        for (const eng::Item& i : d().look()) n += i.name == note;
+        return n;
+    };
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "closed by a purchase" : "closed by the player");
+        start({{"crowns", 2}});
+        toCustomisation();
+        toPlay();
+        game().tips.mark(Tip::BuyGunsNote);
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_TRUE(d().tap("Black Market"));
+        EXPECT_TRUE(d().shows("Each month a new deal is available."));
+        EXPECT_TRUE(game().tips.seen(Tip::MarketFirstVisit));
+        if (purchase) {
+            tapPrice("2", 2);  // armour: the Turn panel goes, the market comes back over the map
+            EXPECT_EQ(kinds(), (std::vector<std::string>{"blackMarket", "message"}));
+            EXPECT_TRUE(overlayShown());
+            EXPECT_EQ(game().player().armor, 1);
+            EXPECT_TRUE(d().shows("1 suit of armor was added to your inventory."));
+            EXPECT_FALSE(d().shows("Each month a new deal is available.")) << "its own tip once only";
+            tapOverlay();
+            EXPECT_EQ(kinds(), std::vector<std::string>{"blackMarket"});
+        }
+        EXPECT_EQ(game().tips.seen(Tip::AssignGunsNote), purchase);
+        tapOverlay();
+        EXPECT_TRUE(kinds().empty()) << "back on the map";
+        EXPECT_FALSE(overlayShown());
+        EXPECT_TRUE(game().tips.seen(Tip::AssignGunsNote));
+        EXPECT_EQ(notes(), 1) << "shown once";
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_TRUE(d().tap("Black Market"));
+        tapOverlay();
+        EXPECT_EQ(kinds(), std::vector<std::string>{"turn"}) << "later closes are ordinary";
+    }
 }
 
 }  // namespace

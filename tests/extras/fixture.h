@@ -55,6 +55,8 @@ class ExtrasScreens : public ::testing::Test {
         ASSERT_TRUE(d().popups().empty());
     }
     void tapOverlay() { d().tapAt(8, 420); }
+    /// Whether the dimmed overlay under the popups is up.
+    bool overlayShown() { return stage().layers.overlay->child(0).shown(); }
 
     tools::Driver& d() { return *driver_; }
     frame::MapScene& scene() { return *dynamic_cast<frame::MapScene*>(d().engine().scenes().current()); }

@@ -28,14 +28,13 @@ constexpr float priceX = listWidth - 34;
 class MarketPopup : public ui::Popup {
   public:
     MarketPopup(ui::Stage& stage) : Popup(PopupKind::BlackMarket), stage_(stage) {}
-    /// A purchase closes the market only to open it again: the first close's tip waits for a
-    /// close by the player, so the market comes back over what lay beneath it.
-    bool reopening = false;
     eng::Text* crowns = nullptr;
 
+    /// The first close after the market's own tip sends the player to the map, a purchase's close
+    /// included: the market then comes back over the map alone.
     void afterClose() override {
         Tips& tips = stage_.game.tips;
-        if (reopening || tips.seen(Tip::AssignGunsNote) || !tips.seen(Tip::MarketFirstVisit)) return;
+        if (tips.seen(Tip::AssignGunsNote) || !tips.seen(Tip::MarketFirstVisit)) return;
         stage_.popups.dismiss();
         stage_.popups.dismiss();
         ui::displayDirectedMessage(
@@ -53,10 +52,10 @@ MarketPopup* openMarket(ui::Stage& stage) {
                                                       : nullptr;
 }
 
-/// Closes the market as a purchase does, with no tip, so that it can be opened again at once.
+/// Closes the market as a purchase does: it opens again at once, so an emptied stack is no
+/// return to the map.
 void closeForPurchase(ui::Stage& stage) {
-    if (MarketPopup* market = openMarket(stage)) {
-        market->reopening = true;
+    if (openMarket(stage)) {
         const bool held = stage.popups.tempDrop;
         stage.popups.tempDrop = true;
         stage.popups.dismiss();
