@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/crew/rules/new_game.h"
+#include "game/crew/rules/roster_names.h"
+#include "game/extras/rules/intro_texts.h"
 
 namespace dm {
 namespace {
@@ -135,6 +137,25 @@ TEST(BuyPack, ThreeCrownsOrNothing) {
     game.keep.crowns = 5;
     EXPECT_FALSE(buyShownPack(game)) << "an owned pack is not sold twice";
     EXPECT_EQ(game.keep.crowns, 5);
+}
+
+TEST(IntroText, AsksAfterTheBossOrTellsTheCitysWar) {
+    for (City city : {City::Baltimore, City::Albuquerque}) {
+        Game game = withBoss(city, Style::Home);
+        boss(game).name = "Zo\u00eb \"Q\" O'Neil";
+        game.playerColorWord = "blue";
+        const std::string intro = introText(game);
+        EXPECT_NE(intro.find("Can Zo\u00eb \"Q\" O'Neil, representing blue,"), std::string::npos) << intro;
+        EXPECT_TRUE(intro.ends_with("\n\nTap outside popups to close them.")) << intro;
+    }
+    Game chicago = withBoss(City::Chicago, Style::Home);
+    boss(chicago).name = "Zed Quarrie";
+    const std::string war = introText(chicago);
+    EXPECT_EQ(war.find("Zed Quarrie"), std::string::npos) << "no names put in";
+    EXPECT_NE(war.find("1924-25"), std::string::npos);
+    for (int club = 1; club <= clubCount; ++club)
+        EXPECT_NE(war.find(roster_names::clubs[static_cast<std::size_t>(club)]), std::string::npos)
+            << "the story names the clubs the player meets";
 }
 
 }  // namespace

@@ -36,10 +36,11 @@ std::string introText(Game& game) {
             break;
     }
     return "CHICAGO, WINTER 1924-25\n\n"
-           "The peace between the South Side Outfit and the North Side Gang did not outlast the autumn. "
+           "The peace between the Chicago Outfit and the North Side Gang did not outlast the autumn. "
            "Since the first killing in November the two mobs have shot it out over every speakeasy, "
-           "brewery and rail yard from the lake shore to the stockyards.\n\n"
-           "The police take money from both sides and keep out of it. By spring the city will belong to "
+           "brewery and rail yard from the lake shore to the stockyards, and the South Side Syndicate "
+           "and the Stockyard Boys are arming for their share.\n\n"
+           "The police take money from all four and keep out of it. By spring the city will belong to "
            "whoever is still standing.";
 }
 
