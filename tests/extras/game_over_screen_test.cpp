@@ -1,3 +1,4 @@
+#include "game/extras/rules/game_over.h"
 #include "game/model/format.h"
 #include "game/ui/messages.h"
 #include "tests/extras/fixture.h"
@@ -111,6 +112,43 @@ TEST_F(GameOver, TheScoreSheetListsTheRanksBelow) {
         d().shows("Cash Points:\nOriginal Captain:\nTurn Bonus:\n(normal difficulty)\n\nTotal Score:"));
     ASSERT_TRUE(d().tap("Next"));
     EXPECT_TRUE(d().shows("Defeated in 1 months"));
+}
+
+using HighScoreScreen = ExtrasScreens;
+
+TEST_F(HighScoreScreen, OnlyAHigherTotalIsKeptAndTheMenuShowsTheBest) {
+    struct Case {
+        const char* what;
+        std::optional<int> stored;  // against the game's total
+        bool beaten;
+    };
+    const Case cases[] = {
+        {"none stored", std::nullopt, true},
+        {"one below", -1, true},
+        {"equal", 0, false},
+        {"one above", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every region held: the total is the cash points and the captain's bonus, known in advance.
+        const std::int64_t total = 5000 + 2469;
+        nlohmann::json settings{{"crowns", 0}};
+        if (c.stored) settings["highScore"] = total + *c.stored;
+        start(settings);
+        toCustomisation();
+        toPlay();
+        game().player().cash = 2469 * 500 + 499;
+        for (Region& r : game().grid.regions()) r.controller = playerClub;
+        ASSERT_EQ(finalScore(game(), endTest(game())).total, total);
+        stage().hooks.checkGameOver();
+        EXPECT_EQ(d().shows("New High Score!"), c.beaten);
+        const std::int64_t best = c.beaten ? total : total + *c.stored;
+        EXPECT_EQ(savedSettings()["highScore"], best) << "in the file as soon as the page shows";
+        ASSERT_TRUE(d().tap("Next"));
+        ASSERT_TRUE(d().tap("Done"));
+        d().wait(600);
+        EXPECT_TRUE(d().shows("High Score:\n" + insertCommas(static_cast<double>(best))));
+    }
 }
 
 }  // namespace
