@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,8 +29,10 @@ inline constexpr int rivalClub = 2;
 inline std::filesystem::path freshFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     static int n = 0;
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("reports-" + std::string(test->name()) + "-" + std::to_string(++n));
+    // The process number keeps two runs of the tests at once out of each other's folders.
+    auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("reports-" + std::to_string(::getpid()) + "-" +
+                                                       std::string(test->name()) + "-" + std::to_string(++n));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
