@@ -110,21 +110,30 @@ void MapScene::buildTurnPanel() {
     const float cx = ui::screenWidth / 2;
     p.deleteButton = &g.add<eng::Button>(ui::resetLook(), "Reset Game");
     p.deleteButton->onRelease = [this] { askResetGame(); };
-    p.moveStash = &ui::button(g, "Move Stash", cx, ui::popY - 45, [this] {
-        if (stage_->hooks.startMovingStash) stage_->hooks.startMovingStash();
-    });
+    p.moveStash = &ui::button(
+        g, "Move Stash", cx, ui::popY - 45,
+        [this] {
+            if (stage_->hooks.startMovingStash) stage_->hooks.startMovingStash();
+        },
+        102, 22);
     p.blackMarket = &ui::button(g, "Black Market", cx, ui::popY + 5, [this] {
         if (stage_->hooks.openBlackMarket) stage_->hooks.openBlackMarket(playerClub, nullptr, false);
     });
     p.intelligence = &ui::button(g, "Intelligence", cx, ui::popY + 55, [this] {
         if (stage_->hooks.openIntelligence) stage_->hooks.openIntelligence();
     });
-    p.nextTurn = &ui::button(g, "End Turn", cx, ui::popY * 4 / 3 + 65, [this] {
-        if (stage_->hooks.nextEndOfTurnStep) stage_->hooks.nextEndOfTurnStep();
-    });
-    p.share = &ui::button(g, "Share", cx, ui::popY * 4 / 3 + 65, [this] {
-        if (stage_->hooks.shareScreenshot) stage_->hooks.shareScreenshot();
-    });
+    p.nextTurn = &ui::button(
+        g, "End Turn", cx, ui::popY * 4 / 3 + 65,
+        [this] {
+            if (stage_->hooks.nextEndOfTurnStep) stage_->hooks.nextEndOfTurnStep();
+        },
+        90, 21);
+    p.share = &ui::button(
+        g, "Share", cx, ui::popY * 4 / 3 + 65,
+        [this] {
+            if (stage_->hooks.shareScreenshot) stage_->hooks.shareScreenshot();
+        },
+        90, 21);
     p.share->visible = false;
     p.confirmDelete = &g.add<eng::Button>(ui::resetLook(), "Reset Game");
     p.confirmDelete->at(ui::screenWidth / 3, ui::popY * 2 / 3);
@@ -137,7 +146,8 @@ void MapScene::buildTurnPanel() {
     p.title->visible = false;
 
     // The soldier card's "Promote", made once; the card shows it for the player's scouts.
-    stage_->promoteButton = &ui::button(*stage_->layers.soldier, "Promote", 250, 60, [] {});
+    stage_->promoteButton = &ui::button(
+        *stage_->layers.soldier, "Promote", 250, 60, [] {}, 72, 19);
     stage_->promoteButton->visible = false;
 }
 
