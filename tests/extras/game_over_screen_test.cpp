@@ -114,9 +114,10 @@ TEST_F(GameOver, TheScoreSheetListsTheRanksBelow) {
     EXPECT_TRUE(d().shows("Defeated in 1 months"));
 }
 
-using HighScoreScreen = ExtrasScreens;
+/// Game over with the frame's own high score and keepsakes.
+using FullGameOver = ExtrasScreens;
 
-TEST_F(HighScoreScreen, OnlyAHigherTotalIsKeptAndTheMenuShowsTheBest) {
+TEST_F(FullGameOver, OnlyAHigherTotalIsKeptAndTheMenuShowsTheBest) {
     struct Case {
         const char* what;
         std::optional<int> stored;  // against the game's total
@@ -149,6 +150,21 @@ TEST_F(HighScoreScreen, OnlyAHigherTotalIsKeptAndTheMenuShowsTheBest) {
         d().wait(600);
         EXPECT_TRUE(d().shows("High Score:\n" + insertCommas(static_cast<double>(best))));
     }
+}
+
+TEST_F(FullGameOver, TheThirdCityGivesTheCrownWithoutANote) {
+    start({{"crowns", 0}, {"winCrown", 0}, {"chicago", 1}});
+    toCustomisation("Chicago\n1925");
+    toPlay();
+    for (int c = 2; c <= clubCount; ++c) game().deadGangs[static_cast<std::size_t>(c)] = 8;
+    stage().hooks.checkGameOver();
+    ASSERT_TRUE(d().tap("Next"));
+    EXPECT_TRUE(d().shows("You Win!"));
+    EXPECT_FALSE(d().shows("Congratulations! You earned a Crown.\n\nPlay again on O.G. to earn more."));
+    EXPECT_FALSE(d().shows("Spend Crowns to unlock new style packs or unlock Zeroviz 1930!"));
+    ASSERT_TRUE(d().tap("Done"));
+    EXPECT_EQ(savedSettings()["crowns"], 1);
+    EXPECT_EQ(savedSettings()["winCrown"], 1);
 }
 
 }  // namespace
