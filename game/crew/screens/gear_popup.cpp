@@ -120,8 +120,8 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     if (!game.tips.seen(tips::freeGun)) {
         game.tips.mark(tips::freeGun);
         const float knifeY = listTop + firstRowY + (soldier.armor == 1 || stock.armor > 0 ? rowPitch : 0);
-        hintAt(stage, "Tap a free gun to assign it to this scout.", {listLeft + faceLeft + 40, knifeY + 11},
-               1, &g);
+        hintAt(stage, "Tap a free gun to assign it to this scout.", {listLeft + faceLeft + 20, knifeY + 4}, 1,
+               &g);
     }
 }
 

@@ -1,5 +1,7 @@
 // The region popup: a square's name, capacity and hustle cap, and club by club the soldiers the
 // player can see there, with the first hints on hustle.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/crew/screens/crew_screens.h"
@@ -105,7 +107,7 @@ struct Sections {
                    tipFlags().seen(Tip::FirstIdleCard) && region.hustleCap() < dealerHustle) {
             tipFlags().mark(Tip::RegionCapacity);
             // On the frame, where its arrow reaches the cap beside the list.
-            hintAt(stage(), "Here is this region's hustle capacity.", {marksRight - 13, hustleCapY + 7}, 2,
+            hintAt(stage(), "Here is this region's hustle capacity.", {marksRight - 4, hustleCapY + 5}, 2,
                    screens.region.layer);
         }
     }
@@ -222,7 +224,18 @@ void CrewScreens::activateRegion(Square square) {
 
     // The tips, the first that applies of three, then two that may both show.
     Tips& flags = game.tips;
-    const eng::Vec2 firstRow{listLeft + nameLeft + 20, listTop + listInset + firstRowY};
+    // The notes on the rows point at the player's own, which head the list: without them they wait.
+    // Each note on the rows takes the next row there is, a little to the side, so that all are seen.
+    const int ownRows = static_cast<int>(r.of(playerClub).size());
+    int rowNotes = 0;
+    auto nextRow = [&] {
+        constexpr float aside[] = {0, 30, 15};
+        const int n = std::min(rowNotes, ownRows - 1);
+        const eng::Vec2 at{listLeft + nameLeft + 20 + aside[rowNotes],
+                           listTop + listInset + firstRowY + rowPitch * static_cast<float>(n)};
+        ++rowNotes;
+        return at;
+    };
     if (!flags.seen(tips::addScout) && r.controller == 0) {
         flags.mark(tips::addScout);
         hintAt(stage, "Add a scout to sell draviks here.", {ui::screenWidth / 2 - 35, addScoutY + 9}, 1,
@@ -231,21 +244,21 @@ void CrewScreens::activateRegion(Square square) {
         // No flag: it shows at every such opening until the first tip has shown, but only once at a time.
         if (!holdsNote(*region.layer, findGreyRegion))
             ui::displayDirectedMessage(stage, findGreyRegion, 80, 200, 0, region.layer);
-    } else if (!flags.seen(tips::moveByName) && game.turn > 8 && r.controller == playerClub) {
+    } else if (!flags.seen(tips::moveByName) && game.turn > 8 && r.controller == playerClub && ownRows > 0) {
         flags.mark(tips::moveByName);
-        hintAt(stage, "For an easy way to move a scout, just tap his name from any list.", firstRow, 4,
+        hintAt(stage, "For an easy way to move a scout, just tap his name from any list.", nextRow(), 4,
                region.layer);
     }
     if (r.controller == playerClub && !flags.seen(tips::giveGun) && flags.seen(Tip::NeedGuns) &&
-        game.state == GameState::Play) {
+        game.state == GameState::Play && ownRows > 0) {
         flags.mark(tips::giveGun);
-        hintAt(stage, "Tap on a scout to give him a gun.", firstRow, 4, region.layer);
+        hintAt(stage, "Tap on a scout to give him a gun.", nextRow(), 4, region.layer);
     }
     if (game.turn > 4 && countLieutenants(game, playerClub) < 3 && officers == 0 &&
-        r.controller == playerClub && !flags.seen(tips::superviseRegions)) {
+        r.controller == playerClub && !flags.seen(tips::superviseRegions) && ownRows > 0) {
         flags.mark(tips::superviseRegions);
         hintAt(stage, "Every region should be supervised by a Lieutenant. Tap on a scout to promote him.",
-               {firstRow.x + 30, firstRow.y + rowPitch}, 4, region.layer);
+               nextRow(), 4, region.layer);
     }
 }
 

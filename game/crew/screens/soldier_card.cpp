@@ -240,7 +240,7 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
 
     Game& game = stage.game;
     Tips& flags = game.tips;
-    const eng::Vec2 hustle{labelLeft + 40, statY(1) + 6}, snoop{labelLeft + 36, statY(2) + 6};
+    const eng::Vec2 hustle{labelLeft + 20, statY(1) + 5}, snoop{labelLeft + 20, statY(2) + 5};
     const eng::Vec2 gearAt{gearX - 26, statY(7) + 9};
     // The notes live with this card: on another card their arrows could point at nothing.
     eng::Group* parent = &g;
@@ -258,12 +258,12 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
          flags.seen(tips::moveByName),
          "Then clear his job and open the region you want to put him. He'll sort to the top of the "
          "'Available' list.",
-         {ui::screenWidth / 2 - 30, jobTop - 2},
+         {ui::screenWidth / 2 - 30, jobTop + 12},
          4},
         {tips::juvenileSentences,
          game.state == GameState::Court,
          "Scouts under age 18 won't serve full suspensions.",
-         {blockLabelLeft - 30, statY(9) - 8},
+         {blockLabelLeft + 4, statY(9) - 3},
          3},
         {tips::pressPromote,
          flags.seen(tips::superviseRegions),

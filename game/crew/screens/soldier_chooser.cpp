@@ -110,9 +110,8 @@ void CrewScreens::openChooser() {
                {listLeft + 14, listTop + 14}, 1, &g);
     if (!flags.seen(tips::tapAdd)) {
         flags.mark(tips::tapAdd);
-        if (firstAdd)
-            hintAt(stage, "Tap \"Add\" to assign a scout.", {listLeft + addX - 16, listTop + firstRowY + 10},
-                   2, &g);
+        // In the list, so that it scrolls with the first "Add" it points at.
+        if (firstAdd) hintAt(stage, "Tap \"Add\" to assign a scout.", {addX - 16, firstAdd->y + 6}, 2, &rows);
     }
     if (!flags.seen(tips::sortAvailable) && game.turn > 2) {
         flags.mark(tips::sortAvailable);

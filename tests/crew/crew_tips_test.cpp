@@ -1,0 +1,344 @@
+// The one-time hints of the crew screens: each shows under its own condition with its own text, in
+// the screen it belongs to, once, and with its arrow on the thing it names.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/widgets.h"
+#include "game/crew/rules/colouring.h"
+#include "game/crew/rules/factory.h"
+#include "game/crew/rules/recruit.h"
+#include "tests/crew/crew_screen.h"
+
+namespace dm::testing {
+namespace {
+
+using Match = std::function<bool(const eng::Item&)>;
+
+Match named(const std::string& name) {
+    return [name](const eng::Item& i) { return i.name == name; };
+}
+
+/// A hint note as the screen shows it: its arrow's direction (0 without an arrow), the point of the
+/// arrow and the layer the note lies in.
+struct Note {
+    int direction = 0;
+    eng::Vec2 tip;
+    eng::Group* group = nullptr;
+};
+
+std::optional<Note> noteShowing(CrewScreen& c, const std::string& text) {
+    const std::vector<eng::Item> items = c.driver().look();
+    for (const eng::Item& item : items) {
+        if (item.kind != "text" || item.name != text) continue;
+        Note note;
+        note.group = item.object->parent();
+        auto& arrow = note.group->child(0);
+        for (const eng::Item& a : items) {
+            if (a.object != &arrow) continue;
+            note.direction = arrow.scaleX > 0 ? (arrow.scaleY > 0 ? 1 : 4) : (arrow.scaleY > 0 ? 2 : 3);
+            // The arrow's point lies in its picture's corner.
+            const float dx = arrow.scaleX > 0 ? -14.f : 14.f, dy = arrow.scaleY > 0 ? -14.f : 14.f;
+            note.tip = {a.bounds.x + a.bounds.w / 2 + dx, a.bounds.y + a.bounds.h / 2 + dy};
+        }
+        return note;
+    }
+    return std::nullopt;
+}
+
+bool within(const eng::DisplayObject& object, const eng::Group* layer) {
+    for (const eng::Group* p = object.parent(); p; p = p->parent())
+        if (p == layer) return true;
+    return false;
+}
+
+/// Whether the arrow's point touches an item the match accepts.
+bool pointsAt(CrewScreen& c, eng::Vec2 tip, const Match& target) {
+    constexpr float reach = 3;
+    for (const eng::Item& i : c.driver().look()) {
+        if (!target(i)) continue;
+        // A button's label stands for the whole button.
+        auto* button = dynamic_cast<eng::Button*>(i.object->parent());
+        const eng::Rect b = button ? button->contentBounds() : i.bounds;
+        if (tip.x >= b.x - reach && tip.x <= b.x + b.w + reach && tip.y >= b.y - reach &&
+            tip.y <= b.y + b.h + reach)
+            return true;
+    }
+    return false;
+}
+
+Soldier& captainOf(CrewScreen& c) {
+    for (int n = 1; n <= c.crew().count(); ++n)
+        if (c.crew().at(n).isCaptain()) return c.named(n, "Cap Tipster");
+    ADD_FAILURE() << "no captain";
+    return c.crew().at(1);
+}
+
+Soldier& idleScout(CrewScreen& c, const std::string& name) {
+    for (int n = 1; n <= c.crew().count(); ++n) {
+        Soldier& s = c.crew().at(n);
+        if (s.job == Job::Idle && s.rank == Rank::Scout) return c.named(n, name);
+    }
+    ADD_FAILURE() << "no idle scout";
+    return c.crew().at(1);
+}
+
+/// An idle scout dealing alone on an empty square that the player then holds.
+Square loneDealer(CrewScreen& c) {
+    const Square sq = c.emptySquare();
+    Soldier& s = idleScout(c, "Lone Dealer");
+    c.game().moveSoldier(playerClub, s, sq);
+    s.job = Job::Deal;
+    recolorSquares(c.game());
+    return sq;
+}
+
+/// A rival dealer on an empty square where the player has nobody.
+Square rivalDealer(CrewScreen& c) {
+    Game& game = c.game();
+    const Square sq = c.emptySquare();
+    auto s = createSoldier(game, 240, Rank::Scout, Job::Deal, {}, 2);
+    s->name = "Rival Dealer";
+    game.moveSoldier(2, recruitSoldier(game, 2, s), sq);
+    recolorSquares(game);
+    return sq;
+}
+
+enum class Parent { RegionFrame, RegionList, Card, Chooser, Gear };
+
+eng::Group* layerOf(CrewScreen& c, Parent p) {
+    const ui::Layers& l = c.stage().layers;
+    switch (p) {
+        case Parent::RegionFrame:
+            return l.region;
+        case Parent::RegionList:
+            return c.stage().regionList;
+        case Parent::Card:
+            return l.soldier;
+        case Parent::Chooser:
+            return l.chooseSoldier;
+        case Parent::Gear:
+            return l.chooseGun;
+    }
+    return nullptr;
+}
+
+struct TipCase {
+    int flag;  // 0: a note with no flag of its own
+    const char* text;
+    std::function<void(CrewScreen&)> open;  // sets the condition up and opens the screen
+    int direction;
+    Match target;  // what the arrow points at; unused without an arrow
+    Parent parent;
+};
+
+void openCard(CrewScreen& c, Square sq, const std::string& name) {
+    c.openRegion(sq);
+    c.tap(name);
+}
+void openChooser(CrewScreen& c) {
+    c.openRegion(c.emptySquare());
+    c.tap("Add Scout");
+}
+
+const TipCase cases[] = {
+    {2, "Add a scout to sell draviks here.", [](CrewScreen& c) { c.openRegion(c.emptySquare()); }, 1,
+     named("Add Scout"), Parent::RegionFrame},
+    {0, "This region already contains scouts. Tap outside to leave. Find an empty gray region instead.",
+     [](CrewScreen& c) {
+         c.game().tips.setFlag(2, 0);
+         c.openRegion(captainOf(c).square);
+     },
+     0, nullptr, Parent::RegionFrame},
+    {44, "For an easy way to move a scout, just tap his name from any list.",
+     [](CrewScreen& c) {
+         c.game().turn = 9;
+         c.openRegion(loneDealer(c));
+     },
+     4, named("Lone Dealer"), Parent::RegionFrame},
+    {49, "Tap on a scout to give him a gun.", [](CrewScreen& c) { c.openRegion(loneDealer(c)); }, 4,
+     named("Lone Dealer"), Parent::RegionFrame},
+    {61, "Every region should be supervised by a Lieutenant. Tap on a scout to promote him.",
+     [](CrewScreen& c) {
+         c.game().turn = 5;
+         c.openRegion(loneDealer(c));
+     },
+     4, named("Lone Dealer"), Parent::RegionFrame},
+    {20, "The rival scouts you see now are from last turn. Some may be moving this turn...",
+     [](CrewScreen& c) { c.openRegion(rivalDealer(c)); }, 0, nullptr, Parent::RegionList},
+    {19, "Rival protectors aren't visible until you add a snoop here.",
+     [](CrewScreen& c) {
+         c.game().turn = 2;
+         c.openRegion(rivalDealer(c));
+     },
+     0, nullptr, Parent::RegionList},
+    {52, "A dealing scout's Hustle is here.", [](CrewScreen& c) { c.openRegion(loneDealer(c)); }, 2,
+     [](const eng::Item& i) { return i.name.rfind("P:", 0) == 0 && i.bounds.h < 12; }, Parent::RegionList},
+    {5, "Here is this region's hustle capacity.",
+     [](CrewScreen& c) {
+         // Capacity 1 holds 8 hustle; two dealers of 5 go over it.
+         const Square sq = loneDealer(c);
+         c.game().grid.at(sq).capacity = 1;
+         Soldier& second = idleScout(c, "Second Dealer");
+         c.game().moveSoldier(playerClub, second, sq);
+         second.job = Job::Deal;
+         for (Soldier* s : c.game().grid.at(sq).of(playerClub)) s->hustle = 5;
+         c.openRegion(sq);
+     },
+     2, named("8"), Parent::RegionFrame},
+    {15, "Scouts with a high 'Hustle' are better dealers.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         openCard(c, cap.square, cap.name);
+     },
+     1, named("Hustle"), Parent::Card},
+    {45,
+     "Then clear his job and open the region you want to put him. He'll sort to the top of the "
+     "'Available' list.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         openCard(c, cap.square, cap.name);
+     },
+     4, named("Clear Job"), Parent::Card},
+    {29, "Scouts under age 18 won't serve full suspensions.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         c.openRegion(cap.square);
+         c.game().state = GameState::Court;
+         c.stage().hooks.openSoldier(playerClub, cap, false);
+         c.driver().wait(50);
+     },
+     3, [](const eng::Item& i) { return i.name == "Expels" || i.name == "Age"; }, Parent::Card},
+    {62, "Press the 'Promote\u2019 button.",
+     [](CrewScreen& c) {
+         idleScout(c, "Fresh Scout");
+         c.tap("crewButton.png");
+         c.tap("Fresh Scout");
+     },
+     2, named("Promote"), Parent::Card},
+    {30, "Scouts with a snoop of 10 never get caught snooping.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         cap.snoop = 10;
+         c.game().turn = 5;
+         openCard(c, cap.square, cap.name);
+     },
+     1, named("Snoop"), Parent::Card},
+    {60, "Assign a weapon to this scout.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         openCard(c, cap.square, cap.name);
+     },
+     2, named("Gear"), Parent::Card},
+    {37, "Remember to equip new weapons to do better in challenges.",
+     [](CrewScreen& c) {
+         c.game().firstFight = 1;
+         Soldier& cap = captainOf(c);
+         openCard(c, cap.square, cap.name);
+     },
+     2, named("Gear"), Parent::Card},
+    {4, "Choose \u2019Deal\u2019 to sell draviks.\n\nSelling draviks is your top priority!",
+     [](CrewScreen& c) {
+         idleScout(c, "Fresh Scout");
+         openChooser(c);
+         c.tap("Fresh Scout");
+     },
+     1, named("Deal"), Parent::Card},
+    {3, "Tap \"Add\" to assign a scout.",
+     [](CrewScreen& c) {
+         // The first listed cannot be added: the arrow goes to the first who can.
+         c.game().crewSort = 1;
+         Soldier& top = c.crew().at(1);
+         top.hustle = 12;
+         top.recovery = 2;
+         openChooser(c);
+     },
+     2, named("Add"), Parent::Chooser},
+    {39, "Sort by \"Available\" to bring idle scouts to the top.",
+     [](CrewScreen& c) {
+         c.game().turn = 3;
+         openChooser(c);
+     },
+     2, named("Available"), Parent::Chooser},
+    {43, "Idle scouts are easy to spot. They don't have job icons.", openChooser, 1, named("idle.png"),
+     Parent::Chooser},
+    {38, "Tap a free gun to assign it to this scout.",
+     [](CrewScreen& c) {
+         Soldier& cap = captainOf(c);
+         openCard(c, cap.square, cap.name);
+         c.tap("Gear");
+     },
+     1, named("Knife"), Parent::Gear},
+};
+
+TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
+    for (const TipCase& t : cases) {
+        SCOPED_TRACE(fmt::format("tip {}: {}", t.flag, t.text));
+        CrewScreen c;
+        if (t.flag) c.game().tips.setFlag(t.flag, 0);
+        t.open(c);
+        const std::optional<Note> note = noteShowing(c, t.text);
+        ASSERT_TRUE(note) << "not shown";
+        if (t.flag) {
+            EXPECT_TRUE(c.game().tips.seen(t.flag));
+        }
+        EXPECT_EQ(note->direction, t.direction);
+        EXPECT_TRUE(within(*note->group, layerOf(c, t.parent)));
+        if (t.parent == Parent::RegionFrame) {
+            EXPECT_FALSE(within(*note->group, c.stage().regionList));
+        }
+        if (t.direction != 0) {
+            EXPECT_TRUE(pointsAt(c, note->tip, t.target))
+                << "arrow at " << note->tip.x << ", " << note->tip.y;
+        }
+    }
+}
+
+TEST(CrewTips, NotesOnTheRowsShareThemAndWaitForThem) {
+    CrewScreen c;
+    Game& game = c.game();
+    game.turn = 9;
+    const int rowTips[] = {44, 49, 61};
+    for (int flag : rowTips) game.tips.setFlag(flag, 0);
+    const Square sq = loneDealer(c);
+    Soldier& second = idleScout(c, "Second Dealer");
+    game.moveSoldier(playerClub, second, sq);
+    second.job = Job::Deal;
+    c.openRegion(sq);
+    const Match row = [](const eng::Item& i) { return i.name == "Lone Dealer" || i.name == "Second Dealer"; };
+    for (const char* text :
+         {"For an easy way to move a scout, just tap his name from any list.",
+          "Tap on a scout to give him a gun.",
+          "Every region should be supervised by a Lieutenant. Tap on a scout to promote him."}) {
+        SCOPED_TRACE(text);
+        const std::optional<Note> note = noteShowing(c, text);
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(pointsAt(c, note->tip, row));
+    }
+    c.closeTop();
+
+    // The player held the square at the last colouring but has left it since: no row to point at.
+    for (int flag : rowTips) game.tips.setFlag(flag, 0);
+    for (Soldier* s : std::vector<Soldier*>(game.grid.at(sq).of(playerClub).begin(),
+                                            game.grid.at(sq).of(playerClub).end()))
+        game.moveSoldier(playerClub, *s, {});
+    ASSERT_EQ(game.grid.at(sq).controller, playerClub);
+    c.openRegion(sq);
+    for (int flag : rowTips) EXPECT_FALSE(game.tips.seen(flag)) << flag;
+    c.closeTop();
+
+    // A card without "Gear" keeps the gear note for one that has it.
+    game.tips.setFlag(60, 0);
+    second.job = Job::Prison;
+    c.openRegion(captainOf(c).square);
+    c.stage().hooks.openSoldier(playerClub, second, false);
+    c.driver().wait(50);
+    EXPECT_FALSE(c.driver().shows("Gear"));
+    EXPECT_FALSE(game.tips.seen(60));
+}
+
+}  // namespace
+}  // namespace dm::testing
