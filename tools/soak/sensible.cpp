@@ -293,12 +293,20 @@ class Sensible {
             s_.tap("turnButton.png");
             return;
         }
-        auto soldier = intent_->soldier.lock();
-        if (!soldier) {
+        // The soldier is only looked at: a hold on him across a tap would keep the game's weak
+        // references to him alive and change what the game does.
+        Square sq = intent_->square;
+        if (intent_->kind == Intent::Gear) {
+            auto soldier = intent_->soldier.lock();
+            if (!soldier) {
+                intent_.reset();
+                return;
+            }
+            sq = soldier->square;
+        } else if (intent_->soldier.expired()) {
             intent_.reset();
             return;
         }
-        const Square sq = intent_->kind == Intent::Gear ? soldier->square : intent_->square;
         if (!sq.onMap() || !s_.tap(game().grid.at(sq).name)) giveUp();
     }
 
@@ -428,11 +436,13 @@ class Sensible {
         }
         auto soldier = intent_->soldier.lock();
         if (!soldier || !game().player().soldiers.holds(*soldier)) {
+            soldier.reset();
             intent_.reset();
             tapOverlay(s_);
             return;
         }
         if (++intent_->tries > 12) {
+            soldier.reset();
             giveUp();
             tapOverlay(s_);
             return;
@@ -444,22 +454,24 @@ class Sensible {
                           : place   ? soldier->job == intent_->job && soldier->square == intent_->square
                                     : soldier->weapon == intent_->weapon;
         if (done) {
+            soldier.reset();
             intent_.reset();
             tapOverlay(s_);
             return;
         }
         const Square sq = intent_->kind == Intent::Gear ? soldier->square : intent_->square;
         const std::string regionName = sq.onMap() ? game().grid.at(sq).name : "";
+        const std::string name = soldier->name;
+        soldier.reset();  // no hold on him across the tap
         switch (kind) {
             case PopupKind::Region:
                 if (openRegion(s_) != regionName)
                     tapOverlay(s_);
-                else if (!s_.tap(place ? "Add Scout" : soldier->name))
+                else if (!s_.tap(place ? "Add Scout" : name))
                     giveUp();
                 return;
             case PopupKind::ChooseSoldier:
-                if (!place || !s_.driver().shows("Add to: " + regionName) || !s_.tap(soldier->name))
-                    tapOverlay(s_);
+                if (!place || !s_.driver().shows("Add to: " + regionName) || !s_.tap(name)) tapOverlay(s_);
                 return;
             case PopupKind::Soldier: {
                 if (promoting) {
