@@ -73,6 +73,8 @@ bool guarded(Session& session, const Options& o, int& saves, Play play) {
     if (!failure.empty()) {
         std::printf("FAIL seed %llu: %s\n%s", static_cast<unsigned long long>(session.seed()),
                     failure.c_str(), session.replay(o.out).c_str());
+        std::printf("the scripts %s the failing screen\n",
+                    session.replaysExactly() ? "replay" : "do NOT replay (a fault of their own)");
         return false;
     }
     saves += check.checked();

@@ -123,6 +123,23 @@ void Session::restart() {
     check();
 }
 
+bool Session::replaysExactly() {
+    const nlohmann::json here = driver_->command("look");
+    driver_.reset();  // one engine at a time; the session ends here
+    const std::filesystem::path folder = data_.string() + "-replay";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    nlohmann::json there;
+    for (const auto& script : scripts_) {
+        tools::Driver again(options(folder, seed_, store_, width_, height_));
+        for (const std::string& line : script) again.command(line);
+        there = again.command("look");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return here == there;
+}
+
 std::string Session::replay(const std::filesystem::path& folder) const {
     std::filesystem::create_directories(folder);
     std::string how =

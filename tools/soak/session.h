@@ -56,6 +56,9 @@ class Session {
     std::string replay(const std::filesystem::path& folder) const;
     /// Writes each command to this file as it runs, so that a crash leaves its script behind.
     void logTo(const std::filesystem::path& file);
+    /// Plays the scripts again on a fresh folder and program, as drive would, and tells whether the
+    /// screen ends as this session's does. It ends the session's own program first.
+    bool replaysExactly();
     /// Runs once after every action, after the built-in checks (the save check, a player's note).
     std::function<void()> afterEach;
 
