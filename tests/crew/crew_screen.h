@@ -31,8 +31,10 @@ inline std::filesystem::path crewScreenFolder() {
 class CrewScreen {
   public:
     /// A new game through the menu: "Poetown\n1985", "Sandquerque\n2010" or "Chicago\n1925".
-    explicit CrewScreen(const std::string& cityButton = "Poetown\n1985", bool seenTips = true)
-        : data_(crewScreenFolder()), driver_(options(data_)) {
+    /// A screen of another size in pixels shows the map beside the content area.
+    explicit CrewScreen(const std::string& cityButton = "Poetown\n1985", bool seenTips = true,
+                        int width = 480, int height = 854)
+        : data_(crewScreenFolder()), driver_(options(data_, width, height)) {
         EXPECT_TRUE(driver_.tap(cityButton));
         driver_.wait(500);
         EXPECT_TRUE(driver_.tap("Regular"));
@@ -92,10 +94,12 @@ class CrewScreen {
     }
 
   private:
-    static tools::DriverOptions options(const std::filesystem::path& data) {
+    static tools::DriverOptions options(const std::filesystem::path& data, int width, int height) {
         tools::DriverOptions o;
         o.data = data;
         o.seed = 7;
+        o.width = width;
+        o.height = height;
         return o;
     }
     /// The set-up's notes beside the captain's square.

@@ -43,8 +43,9 @@ MapView::MapView(ui::Stage& stage, std::function<void(Square)> onSquare)
             v.fill->fill = {0.6f, 0.6f, 0.6f, 0.3f};
             v.fill->stroke = {0.1f, 0.1f, 0.1f, 0.3f};
             v.fill->strokeWidth = 4;
-            v.fill->onTap = [onSquare, s] {
-                onSquare(s);
+            // Open popups lie over the map; where the screen shows the map beside them, it waits.
+            v.fill->onTap = [this, onSquare, s] {
+                if (stage_.popups.empty()) onSquare(s);
                 return true;
             };
             auto [name, nameShadow] = shadowed(layer_, r.name, 12, c.x, c.y - 14);
@@ -98,6 +99,9 @@ void MapView::refreshMarkers(Square square) {
         v.hustle = &ui::image(layer_, full ? "hustleGreenS.png" : "hustleUpS2.png", 19, full ? 19 : 20,
                               c.x + 34, c.y + 30);
         if (m.mark == HustleMark::Under) v.hustle->scaleY = -1;
+        // The count stays readable where the icon reaches over it.
+        v.counterShadow->toFront();
+        v.counter->toFront();
     }
     for (eng::Image* icon : stashIcons_)
         if (icon) icon->toFront();

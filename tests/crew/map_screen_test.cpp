@@ -1,0 +1,86 @@
+// The squares on the map by taps: what they show of the player and the rivals, and where the map
+// still shows beside an open popup.
+#include <gtest/gtest.h>
+
+#include "game/crew/rules/colouring.h"
+#include "tests/crew/crew_screen.h"
+
+namespace dm::testing {
+namespace {
+
+/// The items drawn at a point of a square, from its centre, in drawing order.
+std::vector<eng::Item> drawnAt(CrewScreen& c, Square s, eng::Vec2 offset) {
+    const eng::Vec2 centre = c.stage().squareCentre(s);
+    const float x = c.stage().layers.map->x + centre.x + offset.x, y = centre.y + offset.y;
+    std::vector<eng::Item> out;
+    for (const eng::Item& i : c.driver().look())
+        if (std::abs(i.bounds.x + i.bounds.w / 2 - x) < 0.6f &&
+            std::abs(i.bounds.y + i.bounds.h / 2 - y) < 0.6f)
+            out.push_back(i);
+    return out;
+}
+
+int drawnIndex(CrewScreen& c, const eng::Item& item) {
+    const std::vector<eng::Item> all = c.driver().look();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].object == item.object) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTag) {
+    CrewScreen c;
+    Game& game = c.game();
+    // The whole crew dealing on the home square: the count beside the hustle icon.
+    Square home{};
+    for (int n = 1; n <= c.crew().count(); ++n)
+        if (c.crew().at(n).isCaptain()) home = c.crew().at(n).square;
+    for (int n = 1; n <= c.crew().count(); ++n) {
+        Soldier& s = c.crew().at(n);
+        if (s.onMap()) continue;
+        game.moveSoldier(playerClub, s, home);
+        s.job = Job::Deal;
+    }
+    c.stage().hooks.refreshMarkers(home);
+    const std::string count = std::to_string(game.grid.at(home).of(playerClub).size());
+    const std::vector<eng::Item> counts = drawnAt(c, home, {23, 31});
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].name, count);
+    const std::vector<eng::Item> icons = drawnAt(c, home, {34, 30});
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_GT(drawnIndex(c, counts[0]), drawnIndex(c, icons[0]));
+
+    // A protector of his on a square one rival holds: with the marks on, the tag and his count.
+    Square rival{};
+    for (const Region& r : game.grid.regions())
+        if (r.controller == 2) rival = r.square;
+    ASSERT_TRUE(rival.onMap());
+    Soldier& watcher = c.crew().at(c.crew().count());
+    game.moveSoldier(playerClub, watcher, rival);
+    watcher.job = Job::Protect;
+    c.stage().hooks.refreshMarkers(rival);
+    c.tap("infoButton.png");
+    c.tap("Color Blind");
+    EXPECT_TRUE(c.driver().shows(colorBlindTag(game.club(2).name)));
+    const std::vector<eng::Item> rivalCount = drawnAt(c, rival, {23, 31});
+    ASSERT_EQ(rivalCount.size(), 1u);
+    EXPECT_EQ(rivalCount[0].name, "1");
+    c.tap("Color Blind");
+    EXPECT_FALSE(c.driver().shows(colorBlindTag(game.club(2).name)));
+    EXPECT_EQ(drawnAt(c, rival, {23, 31}).size(), 1u);
+}
+
+TEST(MapScreen, SquaresBesideAnOpenPopupWaitTillItCloses) {
+    // A squarer screen shows the map past both sides of the content, where no overlay lies.
+    CrewScreen c("Poetown\n1985", true, 768, 1024);
+    c.openRegion(c.emptySquare());
+    ASSERT_EQ(c.popups(), (Kinds{"region"}));
+    c.driver().tapAt(335, 150);
+    EXPECT_EQ(c.popups(), (Kinds{"region"}));
+    c.closeTop();
+    ASSERT_TRUE(c.popups().empty());
+    c.driver().tapAt(335, 150);
+    EXPECT_EQ(c.popups(), (Kinds{"region"}));
+}
+
+}  // namespace
+}  // namespace dm::testing
