@@ -18,8 +18,13 @@ namespace {
 
 using Match = std::function<bool(const eng::Item&)>;
 
+/// An item by its text or image, blanks around a label aside.
 Match named(const std::string& name) {
-    return [name](const eng::Item& i) { return i.name == name; };
+    return [name](const eng::Item& i) {
+        const auto first = i.name.find_first_not_of(' ');
+        return first != std::string::npos &&
+               i.name.substr(first, i.name.find_last_not_of(' ') + 1 - first) == name;
+    };
 }
 
 /// A hint note as the screen shows it: its arrow's direction (0 without an arrow), the point of the

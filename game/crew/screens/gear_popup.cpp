@@ -103,11 +103,12 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
             c->openSoldier(playerClub, *s, clear);
         };
     };
-    row("Knife", "\u221e", true, weapon(Weapon::Knife));
-    row("Small Arms", fmt::format("x{}", stock.small), stock.small > 0, weapon(Weapon::SmallArms));
-    row("Large Arms", fmt::format("x{}", stock.large), stock.large > 0, weapon(Weapon::LargeArms));
+    row("Knife             ", "\u221e", true, weapon(Weapon::Knife));
+    row("Small Arms       ", fmt::format("x{}", stock.small), stock.small > 0, weapon(Weapon::SmallArms));
+    row("Large Arms      ", fmt::format("x{}", stock.large), stock.large > 0, weapon(Weapon::LargeArms));
     const bool dealer = soldier.job == Job::Deal;
-    row("Heavy Arms", fmt::format("x{}", stock.heavy), stock.heavy > 0 && !dealer, weapon(Weapon::HeavyArms));
+    row("Heavy Arms     ", fmt::format("x{}", stock.heavy), stock.heavy > 0 && !dealer,
+        weapon(Weapon::HeavyArms));
     if (dealer)
         ui::text(rows, "*dealers can't carry heavy arms", ui::basicFont(10), faceLeft, y - 10, greyed, 0,
                  0.5f);
