@@ -93,6 +93,14 @@ TEST(CrewListScreen, SortButtonsRebuildTheirOwnListAndShareTheOrder) {
     EXPECT_EQ(c.popups(), list);
     EXPECT_EQ(c.game().crewSort, 4);
     EXPECT_TRUE(c.driver().shows("Knife"));
+
+    // A tip waiting for an empty stack stays back while a sort button rebuilds the list.
+    c.game().tips.setFlag(static_cast<int>(Tip::GoalText), 0);
+    c.tap("Top Snoop");
+    EXPECT_EQ(c.popups(), list);
+    EXPECT_FALSE(c.game().tips.seen(Tip::GoalText));
+    c.closeTop();
+    EXPECT_TRUE(c.game().tips.seen(Tip::GoalText));  // and comes once the list is closed
 }
 
 TEST(CrewListScreen, ListsScrollToTheirLastRowShortOrLong) {
