@@ -141,15 +141,18 @@ bool Session::replaysExactly() {
 }
 
 std::string Session::replay(const std::filesystem::path& folder) const {
-    std::filesystem::create_directories(folder);
+    // A folder of its own for each seed, emptied first, so no script of an older run is left among them.
+    const std::filesystem::path dir = folder / fmt::format("seed-{}", seed_);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     std::string how =
         fmt::format("seed {}: run each script in turn on one empty documents folder DIR:\n", seed_);
     for (std::size_t n = 0; n < scripts_.size(); ++n) {
-        const auto file = folder / fmt::format("seed-{}-{}.drive", seed_, n + 1);
+        const auto file = dir / fmt::format("{}.drive", n + 1);
         std::ofstream out(file);
         for (const std::string& line : scripts_[n]) out << line << '\n';
-        how +=
-            fmt::format("  build/drive --data DIR --seed {} --store {} < {}\n", seed_, store_, file.string());
+        how += fmt::format("  build/drive --data DIR --seed {} --store {} --size {}x{} < {}\n", seed_, store_,
+                           width_, height_, file.string());
     }
     return how;
 }
