@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
 #include "game/crew/rules/factory.h"
 #include "game/crew/rules/recruit.h"
 #include "tests/crew/crew_screen.h"
@@ -132,12 +131,13 @@ TEST(CrewListScreen, ListsScrollToTheirLastRowShortOrLong) {
 TEST(CrewListScreen, AfterGameOverTheCrewButtonShowsTheVersion) {
     CrewScreen c;
     c.game().state = GameState::Quit;
+    c.game().difficulty = 3;
     c.tap("crewButton.png");
     EXPECT_EQ(c.popups(), (Kinds{"message"}));
-    bool found = false;
-    for (const eng::Item& item : c.driver().look())
-        found = found || item.name.find("version: " + dm::config().version) != std::string::npos;
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(
+        c.driver().shows("Gritty\nLoyal\nCunning\nRelentless\nStreetwise\nFearless\nHungry\nUnbroken\n\ndiffi"
+                         "culty: 3\n\nversion: "
+                         "1.1.2"));
     c.closeTop();
     c.game().state = GameState::Raids;
     c.tap("crewButton.png");

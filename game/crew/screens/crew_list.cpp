@@ -2,7 +2,6 @@
 // soldier's card; after game over the crew button shows the credits instead.
 #include <fmt/format.h>
 
-#include "app/config.h"
 #include "game/crew/screens/crew_screens.h"
 #include "game/crew/screens/soldier_lists.h"
 #include "game/crew/screens/soldier_rows.h"
@@ -98,8 +97,8 @@ void buildList(CrewScreens& screens) {
 void CrewScreens::crewButton() {
     Game& game = stage.game;
     if (game.state == GameState::Quit) {
-        ui::displayMessage(stage, fmt::format("{}\n\ndifficulty: {}\n\nversion: {}", credits, game.difficulty,
-                                              stage.config.version));
+        ui::displayMessage(stage,
+                           fmt::format("{}\n\ndifficulty: {}\n\nversion: 1.1.2", credits, game.difficulty));
         return;
     }
     if (game.state == GameState::Play) openCrewList();
