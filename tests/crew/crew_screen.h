@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,8 +21,9 @@ using Kinds = std::vector<std::string>;
 inline std::filesystem::path crewScreenFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     static int n = 0;
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("crew-screens-" + std::string(test->name()) + "-" + std::to_string(++n));
+    auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("crew-screens-" + std::to_string(::getpid()) + "-" +
+                                                       std::string(test->name()) + "-" + std::to_string(++n));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     // The third city unlocked, as a purchase leaves it.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,7 +73,8 @@ class MonthScreen {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         static int n = 0;
         auto dir = std::filesystem::path(::testing::TempDir()) /
-                   ("month-screens-" + std::string(test->name()) + "-" + std::to_string(++n));
+                   ("month-screens-" + std::to_string(::getpid()) + "-" + std::string(test->name()) + "-" +
+                    std::to_string(++n));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;
