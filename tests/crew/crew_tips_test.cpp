@@ -302,6 +302,54 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
     }
 }
 
+TEST(CrewTips, TheRegionPopupsNoteChainsPointAtItsParts) {
+    // The smallest square, whose cap has one figure, with two dealers over it.
+    struct Step {
+        const char* text;
+        Match target;
+    };
+    // The player's header totals, with the hustle icon at their end.
+    const Match totals = [](const eng::Item& i) {
+        return (i.name.rfind("P:", 0) == 0 && i.bounds.h > 12) || i.name == "hustleUpS2.png";
+    };
+    const Match cap = named("8");
+    const struct {
+        int first;
+        std::vector<Step> steps;
+    } chains[] = {
+        {5,
+         {{"Here is this region's hustle capacity.", cap},
+          {"Compare it to your total hustle in this region, 'H:'.", totals}}},
+        {52,
+         {{"A dealing scout's Hustle is here.",
+           [](const eng::Item& i) { return i.name.rfind("P:", 0) == 0; }},
+          {"Your total Hustle in this region is here.", totals},
+          {"The maximum hustle allowed by this region is here.", cap},
+          {"Add some more scouts, but don\u2019t go over the hustle limit...", named("Add Scout")}}},
+    };
+    for (const auto& chain : chains) {
+        CrewScreen c;
+        Game& game = c.game();
+        for (int flag : {5, 16, 52, 53, 54, 55}) game.tips.setFlag(flag, 0);
+        if (chain.first == 5) game.tips.mark(52);
+        const Square sq = loneDealer(c);
+        game.grid.at(sq).capacity = 1;
+        Soldier& second = idleScout(c, "Second Dealer");
+        game.moveSoldier(playerClub, second, sq);
+        second.job = Job::Deal;
+        for (Soldier* s : game.grid.at(sq).of(playerClub)) s->hustle = 5;
+        c.openRegion(sq);
+        for (const Step& step : chain.steps) {
+            SCOPED_TRACE(step.text);
+            const std::optional<Note> note = noteShowing(c, step.text);
+            ASSERT_TRUE(note);
+            EXPECT_TRUE(pointsAt(c, note->tip, step.target))
+                << "arrow at " << note->tip.x << ", " << note->tip.y;
+            c.tap(step.text);  // the next note of the chain
+        }
+    }
+}
+
 TEST(CrewTips, NotesOnTheRowsShareThemAndWaitForThem) {
     CrewScreen c;
     Game& game = c.game();

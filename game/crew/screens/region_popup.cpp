@@ -19,7 +19,8 @@ using ui::PopupKind;
 
 // The frame, in screen units.
 constexpr float titleLeft = 48, titleY = 38, titleWidth = 170;
-constexpr float marksRight = 272, capacityY = 36, hustleCapY = 62;
+// The capacity marks and the cap stand centred one above the other at the top right.
+constexpr float marksX = 263, capacityY = 36, hustleCapY = 62;
 constexpr float addScoutY = 62;
 constexpr float listLeft = 45, listTop = 80, listWidth = 230, listBottom = 340;
 // The list starts 40 units down, so that the first club's header, 35 above its first row at 10,
@@ -107,7 +108,7 @@ struct Sections {
                    tipFlags().seen(Tip::FirstIdleCard) && region.hustleCap() < dealerHustle) {
             tipFlags().mark(Tip::RegionCapacity);
             // On the frame, where its arrow reaches the cap beside the list.
-            hintAt(stage(), "Here is this region's hustle capacity.", {marksRight - 4, hustleCapY + 5}, 2,
+            hintAt(stage(), "Here is this region's hustle capacity.", {marksX, hustleCapY + 5}, 2,
                    screens.region.layer);
         }
     }
@@ -177,9 +178,8 @@ void CrewScreens::buildRegionFrame() {
     ui::panel(layer);
     region.title = &ui::text(layer, "", ui::headerFont(25), titleLeft, titleY, ui::black, 0, 0.5f);
     region.title->maxWidth = titleWidth;
-    region.capacity =
-        &ui::text(layer, "", ui::basicFont(14), marksRight, capacityY, {0, 0.4f, 0, 1}, 1, 0.5f);
-    region.hustleCap = &ui::text(layer, "", ui::basicFont(14), marksRight, hustleCapY, ui::black, 1, 0.5f);
+    region.capacity = &ui::text(layer, "", ui::basicFont(14), marksX, capacityY, {0, 0.4f, 0, 1});
+    region.hustleCap = &ui::text(layer, "", ui::basicFont(14), marksX, hustleCapY, ui::black);
     auto& list = layer.add<eng::ScrollView>(listWidth, listBottom - listTop);
     list.at(listLeft, listTop);
     list.topInset = listInset;
