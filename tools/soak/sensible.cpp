@@ -30,7 +30,7 @@ std::string_view jobButton(Job job) {
 
 /// What the player is about: one soldier to put somewhere, one to arm, or the street offer.
 struct Intent {
-    enum Kind { Place, Gear, Buy, Promote, MoveStash } kind = Place;
+    enum Kind { Place, Gear, Buy, Promote, MoveStash, Advice } kind = Place;
     std::weak_ptr<Soldier> soldier;
     Square square;
     Job job = Job::Idle;
@@ -150,6 +150,9 @@ class Sensible {
                 return;
             case PopupKind::BlackMarket:
                 market();
+                return;
+            case PopupKind::Intelligence:
+                advice();
                 return;
             case PopupKind::Region:
             case PopupKind::ChooseSoldier:
@@ -289,7 +292,7 @@ class Sensible {
             }
             return;
         }
-        if (intent_->kind == Intent::Buy) {
+        if (intent_->kind == Intent::Buy || intent_->kind == Intent::Advice) {
             s_.tap("turnButton.png");
             return;
         }
@@ -320,6 +323,7 @@ class Sensible {
             if (auto soldier = intent_->soldier.lock()) skip_.insert(soldier.get());
             if (intent_->kind == Intent::Buy) bought_ = true;
             if (intent_->kind == Intent::MoveStash) stashMoved_ = game().turn;
+            if (intent_->kind == Intent::Advice) advised_ = game().turn;
         }
         intent_.reset();
     }
@@ -338,6 +342,10 @@ class Sensible {
             }
             if (intent_ && intent_->kind == Intent::Buy) {
                 if (!s_.tap("Black Market")) giveUp();
+                return;
+            }
+            if (intent_ && intent_->kind == Intent::Advice) {
+                if (!s_.tap("Intelligence")) giveUp();
                 return;
             }
             if (intent_ && intent_->kind == Intent::MoveStash && !g.month.movingStash) {
@@ -399,6 +407,27 @@ class Sensible {
         close();
     }
 
+    /// The lieutenants' advice worth taking: a bonus that lifts the crew's respect when the club can
+    /// afford it, and the expulsion of the disloyal lieutenant.
+    void advice() {
+        if (!intent_ || intent_->kind != Intent::Advice) {
+            tapOverlay(s_);
+            return;
+        }
+        advised_ = game().turn;
+        intent_.reset();
+        const Money cash = game().player().cash;
+        for (const char* take : {"Expel Him", "Expel him", "Give $20,000"}) {
+            if (std::string_view(take) == "Give $20,000" && cash < 45000) continue;
+            for (const eng::Item& b : buttonsOnTop(s_))
+                if (trimmed(b.name) == take) {
+                    s_.tap(take);  // by name, which scrolls the list to a report below its edge
+                    return;
+                }
+        }
+        tapOverlay(s_);
+    }
+
     bool wantsRecruits() {
         Game& g = game();
         const Roster& crew = g.player().soldiers;
@@ -430,7 +459,8 @@ class Sensible {
 
     /// One tap on the way to the intent through the region popup, the chooser, the card and the gear.
     void pursue(PopupKind kind) {
-        if (!intent_ || intent_->kind == Intent::Buy || intent_->kind == Intent::MoveStash) {
+        if (!intent_ || intent_->kind == Intent::Buy || intent_->kind == Intent::MoveStash ||
+            intent_->kind == Intent::Advice) {
             tapOverlay(s_);
             return;
         }
@@ -539,6 +569,9 @@ class Sensible {
             lieutenants += s->rank == Rank::Lieutenant;
         }
         const Square home = me.stash.onMap() ? me.stash : (turf.empty() ? Square{1, 1} : turf.front());
+
+        if (g.turn > 1 && advised_ != g.turn)
+            return Intent{Intent::Advice, {}, {}, Job::Idle, Weapon::Knife, 0};
 
         // The stash moves every few months, before the bandits learn where it is, to the best-held corner.
         if (g.turn > 3 && g.turn - stashMoved_ >= 5 && turf.size() > 1) {
@@ -655,6 +688,7 @@ class Sensible {
     int month_ = -1;
     bool planned_ = false, bought_ = false;
     int stashMoved_ = 0;  // the turn of the last move
+    int advised_ = 0;     // the turn the lieutenants were last heard
     Money avgPay_ = 0;    // the last Cash page's average crew pay
     int recruits_ = 0;
     std::set<const Soldier*> skip_;
