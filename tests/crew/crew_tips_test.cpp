@@ -302,6 +302,68 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
     }
 }
 
+TEST(CrewTips, MessagesExplainTheFirstOfEachThing) {
+    const auto place = [](const char* button) {
+        return [button](CrewScreen& c) {
+            idleScout(c, "Fresh Scout");
+            openChooser(c);
+            c.tap("Fresh Scout");
+            c.tap(button);
+        };
+    };
+    const struct {
+        int flag;
+        std::function<void(CrewScreen&)> act;
+        const char* text;
+    } messages[] = {
+        {9, place("Challenge"),
+         "Dravik challenges will be resolved at the end of the turn, after you and your enemies have "
+         "finished "
+         "placing scouts.\n\nYour raiders will start a target-shooting contest with the biggest club in the "
+         "region.\n\nUse scouts with better aim."},
+        {10, place("Protect"),
+         "Protectors don't earn money, but they're hidden from enemies and better at dravik challenges."},
+        {11, place("Snoop"),
+         "A snooping soldier can reveal hidden stash locations and enemy protectors. But if he's spotted "
+         "he'll "
+         "start a challenge."},
+        {8,
+         [](CrewScreen& c) {
+             idleScout(c, "Fresh Scout");
+             c.tap("crewButton.png");
+             c.tap("Fresh Scout");
+             c.tap("Promote");
+         },
+         "Lieutenants are paid an additional $1000 each turn but Lieutenants have two benefits:\n\n1: They "
+         "supervise dealing in a region.\n2: They can provide valuable information about your "
+         "enemies.\n\nCheck "
+         "your Intelligence report from the 'Turn' menu."},
+        {40,
+         [](CrewScreen& c) {
+             c.game().turn = 5;
+             for (int n = 1; n <= c.crew().count(); ++n)
+                 if (c.crew().at(n).isLieutenant()) {
+                     c.crew().at(n).respect = 3.5;
+                     c.named(n, "Shaky Lieutenant");
+                 }
+             c.tap("crewButton.png");
+             c.tap("Shaky Lieutenant");
+         },
+         "Low respect is dangerous.\n\nJust one Lieutenant in your gang with a respect 3 or less can rat out "
+         "your stash location to dravik bandits.\n\nRespect is based on earnings per scout so, to raise "
+         "overall respect: eliminate low-hustle scouts and set everyone else to deal."},
+    };
+    for (const auto& m : messages) {
+        SCOPED_TRACE(m.flag);
+        CrewScreen c;
+        c.game().tips.setFlag(m.flag, 0);
+        m.act(c);
+        EXPECT_EQ(c.popups().back(), "message");
+        EXPECT_TRUE(c.driver().shows(m.text));
+        EXPECT_TRUE(c.game().tips.seen(m.flag));
+    }
+}
+
 TEST(CrewTips, TheRegionPopupsNoteChainsPointAtItsParts) {
     // The smallest square, whose cap has one figure, with two dealers over it.
     struct Step {
