@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "game/crew/rules/factory.h"
 #include "game/crew/rules/recruit.h"
 #include "tests/crew/crew_screen.h"
@@ -150,12 +152,14 @@ TEST(CrewListScreen, AfterGameOverTheCrewButtonShowsTheVersion) {
 namespace dm::testing {
 namespace {
 
-/// The middle of the shown text, in content units.
+/// The middle of the topmost shown text, in content units.
 eng::Vec2 centreOf(CrewScreen& c, const std::string& text) {
+    std::optional<eng::Vec2> at;
     for (const eng::Item& item : c.driver().look())
-        if (item.name == text) return {item.bounds.x + item.bounds.w / 2, item.bounds.y + item.bounds.h / 2};
-    ADD_FAILURE() << "nothing shows " << text;
-    return {};
+        if (item.name == text)
+            at = eng::Vec2{item.bounds.x + item.bounds.w / 2, item.bounds.y + item.bounds.h / 2};
+    if (!at) ADD_FAILURE() << "nothing shows " << text;
+    return at.value_or(eng::Vec2{});
 }
 
 TEST(CrewListScreen, ANameTakesTapsOverItsWholeRow) {
@@ -170,13 +174,20 @@ TEST(CrewListScreen, ANameTakesTapsOverItsWholeRow) {
     const Place places[] = {{"region", 90, -13, {"region", "soldier"}},
                             {"region", 90, 13, {"region", "soldier"}},
                             {"crew", 60, 22, {"crew", "soldier"}},
-                            {"crew", 60, -4, {"crew", "soldier"}}};
+                            {"crew", 60, -4, {"crew", "soldier"}},
+                            {"chooser", 60, 22, {"region", "chooseSoldier", "soldier"}},
+                            {"chooser", 60, -8, {"region", "chooseSoldier", "soldier"}}};
     for (const Place& p : places) {
         SCOPED_TRACE(std::string(p.list) + " " + std::to_string(p.dy));
-        if (std::string(p.list) == "region")
+        const std::string list = p.list;
+        if (list == "region") {
             c.openRegion(captain.square);
-        else
+        } else if (list == "chooser") {
+            c.openRegion(captain.square);
+            c.tap("Add Scout");
+        } else {
             c.tap("crewButton.png");
+        }
         const eng::Vec2 at = centreOf(c, "Cap Wholerow");
         c.driver().tapAt(at.x + p.dx, at.y + p.dy);
         EXPECT_EQ(c.popups(), p.opened);
