@@ -302,6 +302,84 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
     }
 }
 
+TEST(CrewTips, EachWaitsOutsideItsCondition) {
+    const auto captainsCard = [](CrewScreen& c) {
+        Soldier& cap = captainOf(c);
+        openCard(c, cap.square, cap.name);
+    };
+    const struct {
+        const char* why;
+        std::vector<int> unseen;  // the tip and any flag its condition needs at 0
+        std::function<void(CrewScreen&)> open;
+    } cases[] = {
+        {"month 8 is too early to move by name",
+         {44},
+         [](CrewScreen& c) {
+             c.game().turn = 8;
+             c.openRegion(loneDealer(c));
+         }},
+        {"month 4 is too early for lieutenants",
+         {61},
+         [](CrewScreen& c) {
+             c.game().turn = 4;
+             c.openRegion(loneDealer(c));
+         }},
+        {"an officer already supervises",
+         {61},
+         [](CrewScreen& c) {
+             c.game().turn = 5;
+             c.openRegion(captainOf(c).square);
+         }},
+        {"no word on guns yet", {49, 56}, [](CrewScreen& c) { c.openRegion(loneDealer(c)); }},
+        {"the first month shows no hidden protectors",
+         {19, 20},
+         [](CrewScreen& c) {
+             c.game().turn = 1;
+             c.openRegion(rivalDealer(c));
+         }},
+        {"a hustle at the cap wastes none",
+         {5},
+         [](CrewScreen& c) {
+             const Square sq = loneDealer(c);
+             c.game().grid.at(sq).capacity = 1;
+             c.game().grid.at(sq).of(playerClub).front()->hustle = 8;
+             c.openRegion(sq);
+         }},
+        {"month 4 is too early for the snoop note",
+         {30},
+         [captainsCard](CrewScreen& c) {
+             c.game().turn = 4;
+             captainOf(c).snoop = 10;
+             captainsCard(c);
+         }},
+        {"respect is hidden at the hardest level",
+         {40},
+         [](CrewScreen& c) {
+             c.game().turn = 5;
+             c.game().difficulty = 4;
+             for (int n = 1; n <= c.crew().count(); ++n)
+                 if (c.crew().at(n).isLieutenant()) {
+                     c.crew().at(n).respect = 1;
+                     c.stage().hooks.openSoldier(playerClub, c.crew().at(n), true);
+                 }
+         }},
+        {"month 2 is too early to sort by availability",
+         {39},
+         [](CrewScreen& c) {
+             c.game().turn = 2;
+             openChooser(c);
+         }},
+        {"no first fight yet", {37}, captainsCard},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.why);
+        CrewScreen c;
+        for (int flag : t.unseen) c.game().tips.setFlag(flag, 0);
+        t.open(c);
+        EXPECT_FALSE(c.game().tips.seen(t.unseen.front()));
+    }
+}
+
 TEST(CrewTips, MessagesExplainTheFirstOfEachThing) {
     const auto place = [](const char* button) {
         return [button](CrewScreen& c) {
