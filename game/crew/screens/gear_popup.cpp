@@ -23,6 +23,8 @@ constexpr float titleY = 18, firstRowY = 52, rowPitch = 30, faceLeft = 8, faceWi
 constexpr float countRight = listWidth - 12;
 
 constexpr eng::Color face{0.8f, 0.8f, 0.9f, 1};
+// Taking armour off stands apart from the rows that give something, on a wider plain grey face.
+constexpr eng::Color plainFace{0.8f, 0.8f, 0.8f, 1};
 constexpr eng::Color greyed{0.7f, 0.7f, 0.7f, 1};
 
 /// The open gear popup. Closed over a card that came from the crew list, it takes the card and
@@ -61,11 +63,11 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     CrewScreens* c = this;
     Soldier* s = &soldier;
     auto row = [&](const std::string& label, const std::string& count, bool tappable,
-                   std::function<void()> act, float width = faceWidth) {
+                   std::function<void()> act, float width = faceWidth, eng::Color faceColour = face) {
         if (tappable) {
             auto& f = rows.add<eng::Shape>(width, faceHeight, 4);
             f.anchor(0, 0.5f).at(faceLeft, y);
-            f.fill = face;
+            f.fill = faceColour;
             f.onTap = [act = std::move(act)] {
                 act();
                 return true;
@@ -88,7 +90,7 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     if (soldier.armor == 0 && stock.armor > 0)
         row("Body Armor", fmt::format("x{}", stock.armor), true, armour(1));
     else if (soldier.armor == 1)
-        row("Remove Body Armor", "", true, armour(0), faceWidth + 50);
+        row("Remove Body Armor", "", true, armour(0), faceWidth + 50, plainFace);
     auto weapon = [c, s, club, clear](Weapon grade) {
         return [c, s, club, clear, grade] {
             equipWeapon(c->stage.game, club, *s, grade);
