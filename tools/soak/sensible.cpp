@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "tools/soak/crew_plan.h"
 #include "tools/soak/screen.h"
 
 namespace dm::soak {
@@ -26,42 +27,6 @@ std::string_view jobButton(Job job) {
         default:
             return "Challenge";
     }
-}
-
-/// What the player is about: one soldier to put somewhere, one to arm, or the street offer.
-struct Intent {
-    enum Kind { Place, Gear, Buy, Promote, MoveStash, Advice } kind = Place;
-    std::weak_ptr<Soldier> soldier;
-    Square square;
-    Job job = Job::Idle;
-    Weapon weapon = Weapon::Knife;
-    int tries = 0;
-};
-
-bool available(const Soldier& s) {
-    return s.job == Job::Idle && !s.onMap() && s.recovery == 0 && s.prisontime == 0;
-}
-
-int rivalDealers(const Region& r) {
-    int n = 0;
-    for (int g = 2; g <= clubCount; ++g)
-        for (const Soldier* s : r.of(g))
-            if (s->job == Job::Deal) ++n;
-    return n;
-}
-
-int dealerHustle(const Region& r, int g) {
-    int h = 0;
-    for (const Soldier* s : r.of(g))
-        if (s->job == Job::Deal) h += s->hustle;
-    return h;
-}
-
-int countJob(const Region& r, Job job) {
-    int n = 0;
-    for (const Soldier* s : r.of(playerClub))
-        if (s->job == job) ++n;
-    return n;
 }
 
 class Sensible {
@@ -259,9 +224,9 @@ class Sensible {
         }
         month_ = game().turn;
         planned_ = false;
-        bought_ = false;
+        memory_.bought = false;
         recruits_ = 0;
-        skip_.clear();
+        memory_.skip.clear();
         intent_.reset();
     }
 
@@ -270,7 +235,7 @@ class Sensible {
             s_.tap("turnButton.png");
             return;
         }
-        if (!intent_) intent_ = next();
+        if (!intent_) intent_ = nextIntent(game(), memory_, rng_);
         if (!intent_) {
             planned_ = true;
             s_.tap("turnButton.png");
@@ -284,7 +249,7 @@ class Sensible {
             Game& g = game();
             if (g.player().stash == intent_->square) {
                 intent_.reset();
-                stashMoved_ = g.turn;
+                memory_.stashMoved = g.turn;
             } else if (!g.month.movingStash) {
                 s_.tap("turnButton.png");
             } else if (!s_.tap(g.grid.at(intent_->square).name)) {
@@ -320,10 +285,10 @@ class Sensible {
                          soldier ? soldier->name.c_str() : "-", intent_->tries, where().c_str());
         }
         if (intent_) {
-            if (auto soldier = intent_->soldier.lock()) skip_.insert(soldier.get());
-            if (intent_->kind == Intent::Buy) bought_ = true;
-            if (intent_->kind == Intent::MoveStash) stashMoved_ = game().turn;
-            if (intent_->kind == Intent::Advice) advised_ = game().turn;
+            if (auto soldier = intent_->soldier.lock()) memory_.skip.insert(soldier.get());
+            if (intent_->kind == Intent::Buy) memory_.bought = true;
+            if (intent_->kind == Intent::MoveStash) memory_.stashMoved = game().turn;
+            if (intent_->kind == Intent::Advice) memory_.advised = game().turn;
         }
         intent_.reset();
     }
@@ -365,7 +330,7 @@ class Sensible {
                 std::string digits;
                 for (char c : i.name.substr(0, i.name.find('\n')))
                     if (c >= '0' && c <= '9') digits += c;
-                if (!digits.empty()) avgPay_ = std::stoll(digits);
+                if (!digits.empty()) memory_.avgPay = std::stoll(digits);
             }
         if (onTop(s_, "Done")) {
             result_.over = true;
@@ -414,7 +379,7 @@ class Sensible {
             tapOverlay(s_);
             return;
         }
-        advised_ = game().turn;
+        memory_.advised = game().turn;
         intent_.reset();
         const Money cash = game().player().cash;
         for (const char* take : {"Expel Him", "Expel him", "Give $20,000"}) {
@@ -440,13 +405,13 @@ class Sensible {
         });
         for (const Region& r : g.grid.regions()) turf += r.controller == playerClub;
         // Pay above the top band's threshold keeps respect rising with a recruit more to pay.
-        return scouts < 4 || ((respect / scouts >= 7 || (respect / scouts >= 6 && avgPay_ >= 1900)) &&
+        return scouts < 4 || ((respect / scouts >= 7 || (respect / scouts >= 6 && memory_.avgPay >= 1900)) &&
                               crew.count() < 3 * turf + 5);
     }
 
     void market() {
         if (intent_ && intent_->kind == Intent::Buy) {
-            bought_ = true;
+            memory_.bought = true;
             intent_.reset();
             for (const eng::Item& b : buttonsOnTop(s_))
                 if (b.name.rfind("$", 0) == 0 && b.bounds.y < 160) {
@@ -523,160 +488,6 @@ class Sensible {
         }
     }
 
-    /// The next thing to do this month, or nothing when the crew is out.
-    std::optional<Intent> next() {
-        Game& g = game();
-        Club& me = g.player();
-        std::vector<std::shared_ptr<Soldier>> crew;
-        for (int n = 1; n <= me.soldiers.count(); ++n) crew.push_back(me.soldiers.shared(n));
-        int knives = 0;
-        for (const auto& s : crew) knives += s->weapon == Weapon::Knife && s->job != Job::Prison;
-        const GunOffer& offer = g.gunOffer;
-        const int spare = offer.grade == Weapon::SmallArms   ? me.small
-                          : offer.grade == Weapon::LargeArms ? me.large
-                                                             : me.heavy;
-        // Guns while some of the crew carry knives, or better guns than the crew has.
-        if (!bought_ && g.turn > 1 && offer.quantity > offer.bought &&
-            me.cash > offer.cost * offer.quantity + 8000 &&
-            (knives > spare || offer.grade != Weapon::SmallArms))
-            return Intent{Intent::Buy, {}, {}, Job::Idle, Weapon::Knife, 0};
-
-        // Arm the fighters first: raiders and protectors, then the dealers with what is left.
-        for (Job fighting : {Job::Raid, Job::Protect, Job::Deal})
-            for (const auto& s : crew) {
-                if (s->job != fighting || !s->onMap() || skip_.count(s.get())) continue;
-                for (Weapon w : {Weapon::HeavyArms, Weapon::LargeArms, Weapon::SmallArms}) {
-                    if (w == Weapon::HeavyArms && fighting == Job::Deal) continue;
-                    if (static_cast<int>(w) <= static_cast<int>(s->weapon) || me.stock(w) == 0) continue;
-                    return Intent{Intent::Gear, s, {}, Job::Idle, w, 0};
-                }
-            }
-
-        std::vector<Square> turf;
-        for (const Region& r : g.grid.regions())
-            if (r.controller == playerClub || countJob(r, Job::Deal) > 0) turf.push_back(r.square);
-        auto nearTurf = [&](Square sq) {
-            for (Square t : turf)
-                if (std::abs(t.x - sq.x) + std::abs(t.y - sq.y) <= 1) return true;
-            return false;
-        };
-        int crewSize = 0, raiders = 0, snoops = 0, protectors = 0, lieutenants = 0;
-        for (const auto& s : crew) {
-            if (s->job != Job::Prison && s->job != Job::Court) ++crewSize;
-            raiders += s->job == Job::Raid;
-            snoops += s->job == Job::Snoop;
-            protectors += s->job == Job::Protect;
-            lieutenants += s->rank == Rank::Lieutenant;
-        }
-        const Square home = me.stash.onMap() ? me.stash : (turf.empty() ? Square{1, 1} : turf.front());
-
-        if (g.turn > 1 && advised_ != g.turn)
-            return Intent{Intent::Advice, {}, {}, Job::Idle, Weapon::Knife, 0};
-
-        // The stash moves every few months, before the bandits learn where it is, to the best-held corner.
-        if (g.turn > 3 && g.turn - stashMoved_ >= 5 && turf.size() > 1) {
-            std::optional<Square> safest;
-            int most = -1;
-            for (Square t : turf) {
-                if (t == me.stash) continue;
-                const int held = static_cast<int>(g.grid.at(t).of(playerClub).size());
-                if (held > most) most = held, safest = t;
-            }
-            if (safest) return Intent{Intent::MoveStash, {}, *safest, Job::Idle, Weapon::Knife, 0};
-        }
-
-        // Enough lieutenants to succeed the captain and to supervise the turf.
-        if (lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4))
-            for (const auto& s : crew)
-                if (s->rank == Rank::Scout && available(*s) && !skip_.count(s.get()) && s->respect >= 6)
-                    return Intent{Intent::Promote, s, home, Job::Idle, Weapon::Knife, 0};
-
-        // The raid goes to the weakest rival corner beside the turf that has dealers to drive out.
-        std::optional<Square> target;
-        int targetAim = 0;
-        for (const Region& r : g.grid.regions()) {
-            if (rivalDealers(r) == 0 || (!nearTurf(r.square) && !turf.empty())) continue;
-            int aim = 0;
-            for (int c = 2; c <= clubCount; ++c)
-                for (const Soldier* o : r.of(c)) aim += cleanPower(*o);
-            if (!target || aim < targetAim) target = r.square, targetAim = aim;
-        }
-        int freeAim = 0, freeArmed = 0;
-        for (const auto& s : crew)
-            if (available(*s) && s->rank == Rank::Scout && s->weapon != Weapon::Knife &&
-                !skip_.count(s.get()))
-                freeAim += cleanPower(*s), ++freeArmed;
-        const bool raid = target && freeArmed >= 2 && freeAim > targetAim * 3 / 2 && crewSize >= 8;
-
-        for (const auto& s : crew) {
-            if (!available(*s) || skip_.count(s.get())) continue;
-            auto place = [&](Job job, Square sq) {
-                return Intent{Intent::Place, s, sq, job, Weapon::Knife, 0};
-            };
-            // The captain stays off the streets, where losing him without a successor ends the club,
-            // until the crew is too small to earn without him.
-            if (s->isCaptain()) {
-                if (crewSize >= 4) continue;
-                return place(Job::Deal, home);
-            }
-            const bool scout = s->rank == Rank::Scout;
-            if (scout && target && (s->weapon == Weapon::HeavyArms || (raid && s->weapon != Weapon::Knife))) {
-                ++raiders;
-                return place(Job::Raid, *target);
-            }
-            if (scout && snoops == 0 && g.turn > 1 && target) {
-                bool hidden = false;
-                for (int r = 2; r <= clubCount; ++r) hidden |= g.alive(r) && !g.club(r).stashShown;
-                if (hidden && s->snoop >= 5) {
-                    ++snoops;
-                    return place(Job::Snoop, *target);
-                }
-            }
-            // Guards: one on the stash, then one on each busy corner of the turf.
-            const int guards = avgPay_ >= 1600 ? 1 + static_cast<int>(turf.size()) / 2 : 1;
-            if (scout && protectors < guards && crewSize >= 6) {
-                ++protectors;
-                Square guard = home;
-                if (protectors > 1) {
-                    int most = 0;
-                    for (Square t : turf) {
-                        const Region& r = g.grid.at(t);
-                        const int dealers = countJob(r, Job::Deal), guards = countJob(r, Job::Protect);
-                        if (guards == 0 && dealers > most) most = dealers, guard = t;
-                    }
-                }
-                return place(Job::Protect, guard);
-            }
-            return place(Job::Deal, dealingSquare(*s, turf, nearTurf));
-        }
-        return std::nullopt;
-    }
-
-    /// New turf where nobody deals, else room on the turf, else the stash's square.
-    template <typename Near>
-    Square dealingSquare(const Soldier& s, const std::vector<Square>& turf, Near nearTurf) {
-        Game& g = game();
-        std::optional<Square> best;
-        int bestScore = -1;
-        for (const Region& r : g.grid.regions()) {
-            if (rivalDealers(r) > 0) continue;
-            const int room = r.hustleCap() - dealerHustle(r, playerClub);
-            if (room < s.hustle / 2 + 1) continue;
-            const bool mine = std::find(turf.begin(), turf.end(), r.square) != turf.end();
-            if (!mine && !nearTurf(r.square) && !turf.empty()) continue;
-            // A lieutenant goes where no lieutenant supervises yet; new ground counts most.
-            bool supervised = false;
-            for (const Soldier* o : r.of(playerClub)) supervised |= o->rank != Rank::Scout;
-            // New ground only while the crew is big enough to hold it.
-            const bool grow = g.player().soldiers.count() > 2 * static_cast<int>(turf.size());
-            int score = room + (mine == grow ? 0 : 20) + (s.rank != Rank::Scout && !supervised ? 30 : 0);
-            score += static_cast<int>(rng_() % 5);
-            if (score > bestScore) bestScore = score, best = r.square;
-        }
-        if (best) return *best;
-        return g.player().stash.onMap() ? g.player().stash : (turf.empty() ? Square{1, 1} : turf.front());
-    }
-
     Session& s_;
     GamePlan plan_;
     std::mt19937_64& rng_;
@@ -686,12 +497,9 @@ class Sensible {
     bool crownsBought_ = false;
     int packTaps_ = 0, packBuys_ = 0;
     int month_ = -1;
-    bool planned_ = false, bought_ = false;
-    int stashMoved_ = 0;  // the turn of the last move
-    int advised_ = 0;     // the turn the lieutenants were last heard
-    Money avgPay_ = 0;    // the last Cash page's average crew pay
+    bool planned_ = false;
+    MonthMemory memory_;
     int recruits_ = 0;
-    std::set<const Soldier*> skip_;
     std::optional<Intent> intent_;
 };
 
