@@ -27,7 +27,7 @@ int drawnIndex(CrewScreen& c, const eng::Item& item) {
     return -1;
 }
 
-TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTag) {
+TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTagAndStash) {
     CrewScreen c;
     Game& game = c.game();
     // The whole crew dealing on the home square: the count beside the hustle icon.
@@ -58,14 +58,33 @@ TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTag) {
     game.moveSoldier(playerClub, watcher, rival);
     watcher.job = Job::Protect;
     c.stage().hooks.refreshMarkers(rival);
+    // His stash there is known: its icon, the tag and the count all stay in sight.
+    game.club(2).stash = rival;
+    game.club(2).stashShown = true;
+    c.stage().hooks.showStashIcon(2);
     c.tap("infoButton.png");
     c.tap("Color Blind");
-    EXPECT_TRUE(c.driver().shows(colorBlindTag(game.club(2).name)));
+    const std::string tag = colorBlindTag(game.club(2).name);
     const std::vector<eng::Item> rivalCount = drawnAt(c, rival, {23, 31});
     ASSERT_EQ(rivalCount.size(), 1u);
     EXPECT_EQ(rivalCount[0].name, "1");
+    const std::vector<eng::Item> items = c.driver().look();
+    const auto find = [&](const std::string& name) {
+        const eng::Item* found = nullptr;
+        for (const eng::Item& i : items)
+            if (i.name == name && (!found || i.bounds.x < found->bounds.x)) found = &i;  // not the shadow
+        return found;
+    };
+    const eng::Item* tagItem = find(tag);
+    const eng::Item* stash = find("stash2.png");
+    ASSERT_TRUE(tagItem && stash);
+    const auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    EXPECT_FALSE(overlap(tagItem->bounds, stash->bounds));
+    EXPECT_FALSE(overlap(tagItem->bounds, rivalCount[0].bounds));
     c.tap("Color Blind");
-    EXPECT_FALSE(c.driver().shows(colorBlindTag(game.club(2).name)));
+    EXPECT_FALSE(c.driver().shows(tag));
     EXPECT_EQ(drawnAt(c, rival, {23, 31}).size(), 1u);
 }
 

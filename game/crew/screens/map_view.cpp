@@ -55,7 +55,8 @@ MapView::MapView(ui::Stage& stage, std::function<void(Square)> onSquare)
             v.counter = counter;
             v.counterShadow = counterShadow;
             counter->visible = counterShadow->visible = false;
-            auto [tag, tagShadow] = shadowed(layer_, "", 11, c.x - 20, c.y + 31);
+            // Right of the capacity marks, clear of the stash icons, which reach no further than +9.
+            auto [tag, tagShadow] = shadowed(layer_, "", 11, c.x + 23, c.y + 12);
             v.tag = tag;
             v.tagShadow = tagShadow;
             tag->visible = tagShadow->visible = false;
