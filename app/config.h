@@ -19,7 +19,6 @@ struct Config {
     std::string storePage;
     /// Where feedback mail goes; empty: the mail form opens without a recipient.
     std::string feedbackAddress;
-    std::string version = "1.0";
 };
 
 /// The settings of this build.

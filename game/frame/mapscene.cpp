@@ -56,8 +56,9 @@ void MapScene::buildLayers(eng::Group& view) {
     l.message = &layer(view);
     l.info = &layer(view);
     l.top = &layer(view);
-    auto& overlay = l.overlay->add<eng::Shape>(ui::screenWidth, ui::playableHeight);
-    overlay.anchor(0, 0);
+    // Over the map's height, and wide enough to cover the map beside the content area on wider screens.
+    auto& overlay = l.overlay->add<eng::Shape>(ui::screenWidth * 3, ui::playableHeight);
+    overlay.anchor(0, 0).at(-ui::screenWidth, 0);
     overlay.fill = {0, 0, 0.5f, 0.5f};
     overlay.visible = false;
     overlay.onTap = [this] { return stage_->popups.dismiss(); };

@@ -88,15 +88,14 @@ TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTagAndStash) {
     EXPECT_EQ(drawnAt(c, rival, {23, 31}).size(), 1u);
 }
 
-TEST(MapScreen, SquaresBesideAnOpenPopupWaitTillItCloses) {
-    // A squarer screen shows the map past both sides of the content, where no overlay lies.
+TEST(MapScreen, TheOverlayCoversTheMapBesideTheContent) {
+    // A squarer screen shows the map past both sides of the content: the dimmed overlay lies
+    // there too, so a tap beside an open popup closes it like any tap on the overlay.
     CrewScreen c("Poetown\n1985", true, 768, 1024);
     c.openRegion(c.emptySquare());
     ASSERT_EQ(c.popups(), (Kinds{"region"}));
     c.driver().tapAt(335, 150);
-    EXPECT_EQ(c.popups(), (Kinds{"region"}));
-    c.closeTop();
-    ASSERT_TRUE(c.popups().empty());
+    EXPECT_TRUE(c.popups().empty());
     c.driver().tapAt(335, 150);
     EXPECT_EQ(c.popups(), (Kinds{"region"}));
 }
