@@ -118,6 +118,22 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
         if (safest) return Intent{Intent::MoveStash, {}, *safest, Job::Idle, Weapon::Knife, 0};
     }
 
+    // A dealer who shares his corner with rival dealers earns little and drags the crew's pay down: he is
+    // called back, to deal again where nobody competes.
+    if (memory.cleared < 3)
+        for (Square t : turf) {
+            const Region& r = g.grid.at(t);
+            if (rivalDealers(r) == 0) continue;
+            const Soldier* weakest = nullptr;
+            for (const Soldier* m : r.of(playerClub))
+                if (m->job == Job::Deal && m->rank == Rank::Scout && !memory.skip.count(m) &&
+                    (!weakest || m->hustle < weakest->hustle))
+                    weakest = m;
+            if (!weakest) continue;
+            for (const auto& m : crew)
+                if (m.get() == weakest) return Intent{Intent::Clear, m, {}, Job::Idle, Weapon::Knife, 0};
+        }
+
     // Enough lieutenants to succeed the captain and to supervise the turf.
     if (lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4))
         for (const auto& s : crew)
@@ -148,7 +164,7 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
         // until the crew is too small to earn without him.
         if (s->isCaptain()) {
             if (crewSize >= 4) continue;
-            return place(Job::Deal, home);
+            return place(s->weapon == Weapon::HeavyArms ? Job::Protect : Job::Deal, home);
         }
         const bool scout = s->rank == Rank::Scout;
         if (scout && target && (s->weapon == Weapon::HeavyArms || (raid && s->weapon != Weapon::Knife))) {
@@ -178,6 +194,8 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
             }
             return place(Job::Protect, guard);
         }
+        // Heavy arms may not deal: their bearer guards the stash instead.
+        if (s->weapon == Weapon::HeavyArms) return place(Job::Protect, home);
         return place(Job::Deal, dealingSquare(g, *s, turf, nearTurf, rng));
     }
     return std::nullopt;

@@ -11,10 +11,10 @@
 
 namespace dm::soak {
 
-/// What the player is about: one soldier to put somewhere, to arm or to promote, the street offer,
-/// the stash's move, or the lieutenants' advice.
+/// What the player is about: one soldier to put somewhere, to arm, to promote or to call back, the
+/// street offer, the stash's move, or the lieutenants' advice.
 struct Intent {
-    enum Kind { Place, Gear, Buy, Promote, MoveStash, Advice } kind = Place;
+    enum Kind { Place, Gear, Buy, Promote, MoveStash, Advice, Clear } kind = Place;
     std::weak_ptr<Soldier> soldier;
     Square square;
     Job job = Job::Idle;
@@ -29,6 +29,7 @@ struct MonthMemory {
     int advised = 0;                // the turn the lieutenants were last heard
     Money avgPay = 0;               // the last Cash page's average crew pay
     std::set<const Soldier*> skip;  // soldiers given up on this month
+    int cleared = 0;                // dealers called back this month
 };
 
 std::optional<Intent> nextIntent(Game& game, const MonthMemory& memory, std::mt19937_64& rng);

@@ -227,6 +227,7 @@ class Sensible {
         memory_.bought = false;
         recruits_ = 0;
         memory_.skip.clear();
+        memory_.cleared = 0;
         intent_.reset();
     }
 
@@ -235,7 +236,10 @@ class Sensible {
             s_.tap("turnButton.png");
             return;
         }
-        if (!intent_) intent_ = nextIntent(game(), memory_, rng_);
+        if (!intent_) {
+            intent_ = nextIntent(game(), memory_, rng_);
+            if (intent_ && intent_->kind == Intent::Clear) ++memory_.cleared;
+        }
         if (!intent_) {
             planned_ = true;
             s_.tap("turnButton.png");
@@ -264,7 +268,7 @@ class Sensible {
         // The soldier is only looked at: a hold on him across a tap would keep the game's weak
         // references to him alive and change what the game does.
         Square sq = intent_->square;
-        if (intent_->kind == Intent::Gear) {
+        if (intent_->kind == Intent::Gear || intent_->kind == Intent::Clear) {
             auto soldier = intent_->soldier.lock();
             if (!soldier) {
                 intent_.reset();
@@ -445,16 +449,18 @@ class Sensible {
         // Promoting goes the way of placing, through the chooser to the card.
         const bool promoting = intent_->kind == Intent::Promote;
         const bool place = intent_->kind == Intent::Place || promoting;
-        const bool done = promoting ? soldier->rank != Rank::Scout
-                          : place   ? soldier->job == intent_->job && soldier->square == intent_->square
-                                    : soldier->weapon == intent_->weapon;
+        const bool clearing = intent_->kind == Intent::Clear;
+        const bool done = clearing    ? soldier->job == Job::Idle
+                          : promoting ? soldier->rank != Rank::Scout
+                          : place     ? soldier->job == intent_->job && soldier->square == intent_->square
+                                      : soldier->weapon == intent_->weapon;
         if (done) {
             soldier.reset();
             intent_.reset();
             tapOverlay(s_);
             return;
         }
-        const Square sq = intent_->kind == Intent::Gear ? soldier->square : intent_->square;
+        const Square sq = intent_->kind == Intent::Gear || clearing ? soldier->square : intent_->square;
         const std::string regionName = sq.onMap() ? game().grid.at(sq).name : "";
         const std::string name = soldier->name;
         soldier.reset();  // no hold on him across the tap
@@ -469,8 +475,8 @@ class Sensible {
                 if (!place || !s_.driver().shows("Add to: " + regionName) || !s_.tap(name)) tapOverlay(s_);
                 return;
             case PopupKind::Soldier: {
-                if (promoting) {
-                    if (!s_.tap("Promote")) giveUp(), tapOverlay(s_);
+                if (promoting || clearing) {
+                    if (!s_.tap(promoting ? "Promote" : "Clear Job")) giveUp(), tapOverlay(s_);
                     return;
                 }
                 const std::string button = place ? std::string(jobButton(intent_->job)) : "Gear";
