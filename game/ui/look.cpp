@@ -43,6 +43,8 @@ eng::Shape& panel(eng::Group& parent, float width, float height, float y) {
     p.stroke = border;
     p.strokeWidth = 3;
     p.onTap = swallowTap;
+    // A press on the panel is the panel's: a button of a popup beneath must not take it.
+    p.onTouch = [](const eng::Touch&) { return true; };
     return p;
 }
 

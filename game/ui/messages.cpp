@@ -109,6 +109,8 @@ void displayDirectedMessage(Stage& stage, const std::string& text, float x, floa
         return true;
     };
     mark.onTap = box.onTap;
+    // A press on the note is the note's, whatever lies beneath it.
+    box.onTouch = [](const eng::Touch&) { return true; };
 }
 
 }  // namespace dm::ui

@@ -12,6 +12,7 @@ RatingPrompt::RatingPrompt(ui::Stage& stage) : group_(&stage.layers.top->add<eng
     eng::Group& g = *group_;
     eng::Shape& back = ui::panel(g, ui::popWidth, ui::playableHeight * 3 / 4, ui::popY);
     back.onTap = nullptr;  // taps on the panel reach the map beneath
+    back.onTouch = nullptr;
     ui::text(g, std::string(reviewTitle), ui::headerFont(25), 160, ui::popY - 110);
     ui::text(g, std::string(reviewQuestion), ui::basicFont(14), 160, ui::popY - 50, ui::black, 0.5f, 0.5f,
              200);
