@@ -13,9 +13,9 @@
 
 #include "tools/soak/monkey.h"
 #include "tools/soak/plan.h"
+#include "tools/soak/playthrough.h"
 #include "tools/soak/save_check.h"
 #include "tools/soak/sensible.h"
-#include "tools/soak/session.h"
 
 namespace {
 
@@ -52,15 +52,15 @@ std::string cityName(City city) {
     return name.substr(0, name.find('\n'));
 }
 
-/// Runs one session to its end, or prints its failure and returns false.
+/// Runs one playthrough to its end, or prints its failure and returns false.
 template <typename Play>
-bool guarded(Session& session, const Options& o, int& saves, Play play) {
-    SaveCheck check(session.data());
-    session.afterEach = [&] {
+bool guarded(Playthrough& playthrough, const Options& o, int& saves, Play play) {
+    SaveCheck check(playthrough.data());
+    playthrough.afterEach = [&] {
         if (const std::string wrong = check.check(); !wrong.empty()) throw Failure(wrong);
     };
-    const fs::path live = o.out / fmt::format("seed-{}-running.drive", session.seed());
-    session.logTo(live);
+    const fs::path live = o.out / fmt::format("seed-{}-running.drive", playthrough.seed());
+    playthrough.logTo(live);
     std::string failure;
     try {
         play();
@@ -69,12 +69,12 @@ bool guarded(Session& session, const Options& o, int& saves, Play play) {
     } catch (const std::exception& e) {
         failure = std::string("threw ") + e.what();
     }
-    session.afterEach = nullptr;  // the check goes with this call
+    playthrough.afterEach = nullptr;  // the check goes with this call
     if (!failure.empty()) {
-        std::printf("FAIL seed %llu: %s\n%s", static_cast<unsigned long long>(session.seed()),
-                    failure.c_str(), session.replay(o.out).c_str());
+        std::printf("FAIL seed %llu: %s\n%s", static_cast<unsigned long long>(playthrough.seed()),
+                    failure.c_str(), playthrough.replay(o.out).c_str());
         std::printf("the scripts %s the failing screen\n",
-                    session.replaysExactly() ? "replay" : "do NOT replay (a fault of their own)");
+                    playthrough.replaysExactly() ? "replay" : "do NOT replay (a fault of their own)");
         return false;
     }
     saves += check.checked();
@@ -82,8 +82,8 @@ bool guarded(Session& session, const Options& o, int& saves, Play play) {
     if (!o.verbose) fs::remove(live, ec);
     // What the screen shows at the end, to hold a replay against.
     if (o.verbose)
-        std::ofstream(o.out / fmt::format("seed-{}-final.json", session.seed()))
-            << session.driver().command("look").dump() << '\n';
+        std::ofstream(o.out / fmt::format("seed-{}-final.json", playthrough.seed()))
+            << playthrough.driver().command("look").dump() << '\n';
     return true;
 }
 
@@ -99,15 +99,15 @@ int run(const Options& o) {
         plan.trace = o.verbose;
         const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
         std::mt19937_64 rng(seed);
-        Session session(data, seed, "apple");
+        Playthrough playthrough(data, seed, "apple");
         GameResult result;
-        ok = guarded(session, o, saves, [&] { result = playSensibly(session, plan, rng); });
+        ok = guarded(playthrough, o, saves, [&] { result = playSensibly(playthrough, plan, rng); });
         CityTally& c = cities[plan.city];
         ++games, ++c.games;
         months += result.months, c.months += result.months;
         wins += result.won, c.wins += result.won;
         c.over += result.over;
-        taps += session.tally().taps;
+        taps += playthrough.tally().taps;
         if (o.verbose)
             std::printf("game %d seed %llu %s %s pack+%d: %d months, %s\n", k + 1,
                         static_cast<unsigned long long>(seed), cityName(plan.city).c_str(),
@@ -120,10 +120,10 @@ int run(const Options& o) {
     if (ok && o.monkey > 0) {
         const std::uint64_t seed = o.seed + 1000;
         std::mt19937_64 rng(seed);
-        Session session(data, seed, "apple", o.width, o.height);
-        ok = guarded(session, o, saves, [&] { monkeyMonths = playMonkey(session, o.monkey, rng); });
-        monkeyActions = session.tally().actions;
-        taps += session.tally().taps;
+        Playthrough playthrough(data, seed, "apple", o.width, o.height);
+        ok = guarded(playthrough, o, saves, [&] { monkeyMonths = playMonkey(playthrough, o.monkey, rng); });
+        monkeyActions = playthrough.tally().actions;
+        taps += playthrough.tally().taps;
     }
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -24,8 +24,8 @@ constexpr std::int64_t frameMs = 1000 / 30;
 /// Room left on the usable area for the window's title bar, in screen units.
 constexpr int titleBar = 40;
 
-struct SdlSession {
-    ~SdlSession() { SDL_Quit(); }
+struct SdlLibraries {
+    ~SdlLibraries() { SDL_Quit(); }
 };
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -232,7 +232,7 @@ WindowSize phoneWindow(int usableWidth, int usableHeight) {
 int runGame(const std::filesystem::path& assets, std::function<void(Engine&)> start) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return needsDisplay();
-    const SdlSession session;
+    const SdlLibraries libraries;
 
     SDL_Rect usable{0, 0, 540, 960 + titleBar};
     SDL_GetDisplayUsableBounds(0, &usable);

@@ -17,7 +17,7 @@ float anywhere(std::mt19937_64& rng, float size) {
 
 }  // namespace
 
-int playMonkey(Session& s, int actions, std::mt19937_64& rng) {
+int playMonkey(Playthrough& s, int actions, std::mt19937_64& rng) {
     static constexpr std::array<const char*, 4> answers = {"purchased", "failed", "cancelled", "restored"};
     static constexpr std::array<const char*, 5> words = {"a", "Zed", "  ", "Big Al Moretti the Third", "é!"};
     bool purchaseWaiting = false;

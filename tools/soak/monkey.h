@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "tools/soak/session.h"
+#include "tools/soak/playthrough.h"
 
 namespace dm::soak {
 
 /// Plays this many actions; returns the months the games it played went through.
-int playMonkey(Session& session, int actions, std::mt19937_64& rng);
+int playMonkey(Playthrough& playthrough, int actions, std::mt19937_64& rng);
 
 }  // namespace dm::soak

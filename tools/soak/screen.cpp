@@ -11,7 +11,7 @@ bool inside(const eng::DisplayObject* o, const eng::DisplayObject* group) {
     return false;
 }
 
-const eng::DisplayObject* topGroup(Session& s) {
+const eng::DisplayObject* topGroup(Playthrough& s) {
     frame::MapScene* scene = s.scene();
     if (!scene) return nullptr;
     const ui::Popup* top = scene->stage().popups.top();
@@ -28,13 +28,13 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<ui::PopupKind> topKind(Session& s) {
+std::optional<ui::PopupKind> topKind(Playthrough& s) {
     frame::MapScene* scene = s.scene();
     if (!scene) return std::nullopt;
     return scene->stage().popups.kindBelow(0);
 }
 
-std::vector<eng::Item> topItems(Session& s) {
+std::vector<eng::Item> topItems(Playthrough& s) {
     std::vector<eng::Item> out;
     const eng::DisplayObject* group = topGroup(s);
     if (!group) return out;
@@ -43,21 +43,21 @@ std::vector<eng::Item> topItems(Session& s) {
     return out;
 }
 
-std::optional<eng::Item> onTop(Session& s, const std::string& text) {
+std::optional<eng::Item> onTop(Playthrough& s, const std::string& text) {
     for (const eng::Item& i : topItems(s))
         if (trimmed(i.name) == text) return i;
     return std::nullopt;
 }
 
-void tapItem(Session& s, const eng::Item& item) {
+void tapItem(Playthrough& s, const eng::Item& item) {
     s.tapAt(item.bounds.x + item.bounds.w / 2, item.bounds.y + item.bounds.h / 2);
 }
 
-void tapOverlay(Session& s) {
+void tapOverlay(Playthrough& s) {
     s.tapAt(8, 420);
 }
 
-std::string openRegion(Session& s) {
+std::string openRegion(Playthrough& s) {
     frame::MapScene* scene = s.scene();
     if (!scene || !scene->stage().popups.topIs(ui::PopupKind::Region)) return "";
     const eng::Group* layer = scene->stage().layers.region;
@@ -72,7 +72,7 @@ namespace {
 
 /// Whether a tap at this point reaches the note: no touch handler above or below it claims the
 /// touch first, and the note's own parts come before anything else that takes a tap.
-bool reachesNote(Session& s, const eng::DisplayObject& note, eng::Vec2 at) {
+bool reachesNote(Playthrough& s, const eng::DisplayObject& note, eng::Vec2 at) {
     std::vector<eng::DisplayObject*> hits;
     s.driver().engine().stage().root().hitList(at, {}, hits);
     for (eng::DisplayObject* hit : hits)
@@ -87,7 +87,7 @@ bool reachesNote(Session& s, const eng::DisplayObject& note, eng::Vec2 at) {
 }
 
 /// The first of a few points spread over the note's box that a tap reaches.
-std::optional<eng::Vec2> pointOnNote(Session& s, const eng::DisplayObject& note, const eng::Rect& box) {
+std::optional<eng::Vec2> pointOnNote(Playthrough& s, const eng::DisplayObject& note, const eng::Rect& box) {
     for (float fy : {0.5f, 0.2f, 0.8f})
         for (float fx : {0.5f, 0.15f, 0.85f}) {
             const eng::Vec2 at{box.x + box.w * fx, box.y + box.h * fy};
@@ -99,7 +99,7 @@ std::optional<eng::Vec2> pointOnNote(Session& s, const eng::DisplayObject& note,
 
 }  // namespace
 
-std::optional<eng::Vec2> hintNote(Session& s) {
+std::optional<eng::Vec2> hintNote(Playthrough& s) {
     // A note is a group of its arrow, its box, its text and its close mark, an "X" that takes the tap.
     std::optional<eng::Vec2> found;
     for (const eng::Item& i : s.driver().look()) {
@@ -118,14 +118,14 @@ std::optional<eng::Vec2> hintNote(Session& s) {
 
 namespace dm::soak {
 
-bool dialogShown(Session& s) {
+bool dialogShown(Playthrough& s) {
     eng::Group& dialogs = s.driver().engine().stage().dialogs();
     for (int i = 0; i < dialogs.count(); ++i)
         if (dialogs.child(i).shown()) return true;
     return false;
 }
 
-std::vector<eng::Item> buttonsOnTop(Session& s) {
+std::vector<eng::Item> buttonsOnTop(Playthrough& s) {
     std::vector<eng::Item> out;
     const bool dialog = dialogShown(s);
     const eng::DisplayObject* group = dialog ? &s.driver().engine().stage().dialogs() : topGroup(s);

@@ -31,7 +31,7 @@ std::string_view jobButton(Job job) {
 
 class Sensible {
   public:
-    Sensible(Session& s, const GamePlan& plan, std::mt19937_64& rng) : s_(s), plan_(plan), rng_(rng) {
+    Sensible(Playthrough& s, const GamePlan& plan, std::mt19937_64& rng) : s_(s), plan_(plan), rng_(rng) {
         // Chicago and the hardest level are unlocked with crowns bought in a first, throwaway game.
         prelude_ = plan.city == City::Chicago || plan.difficulty == 4;
     }
@@ -494,7 +494,7 @@ class Sensible {
         }
     }
 
-    Session& s_;
+    Playthrough& s_;
     GamePlan plan_;
     std::mt19937_64& rng_;
     GameResult result_;
@@ -527,8 +527,8 @@ std::string difficultyName(int difficulty) {
     return names[std::clamp(difficulty, 1, 4) - 1];
 }
 
-GameResult playSensibly(Session& session, const GamePlan& plan, std::mt19937_64& rng) {
-    return Sensible(session, plan, rng).play();
+GameResult playSensibly(Playthrough& playthrough, const GamePlan& plan, std::mt19937_64& rng) {
+    return Sensible(playthrough, plan, rng).play();
 }
 
 }  // namespace dm::soak

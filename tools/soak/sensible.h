@@ -6,10 +6,10 @@
 #include <random>
 
 #include "tools/soak/plan.h"
-#include "tools/soak/session.h"
+#include "tools/soak/playthrough.h"
 
 namespace dm::soak {
 
-GameResult playSensibly(Session& session, const GamePlan& plan, std::mt19937_64& rng);
+GameResult playSensibly(Playthrough& playthrough, const GamePlan& plan, std::mt19937_64& rng);
 
 }  // namespace dm::soak

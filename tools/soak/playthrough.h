@@ -27,12 +27,12 @@ struct Tally {
     int actions = 0;
 };
 
-class Session {
+class Playthrough {
   public:
     /// A fresh documents folder, the driver started on the menu with this seed.
-    Session(std::filesystem::path data, std::uint64_t seed, std::string store, int width = 480,
-            int height = 854);
-    ~Session();
+    Playthrough(std::filesystem::path data, std::uint64_t seed, std::string store, int width = 480,
+                int height = 854);
+    ~Playthrough();
 
     // Actions: each is logged in drive's syntax, run, and followed by the checks.
     bool tap(const std::string& name);
@@ -57,7 +57,7 @@ class Session {
     /// Writes each command to this file as it runs, so that a crash leaves its script behind.
     void logTo(const std::filesystem::path& file);
     /// Plays the scripts again on a fresh folder and program, as drive would, and tells whether the
-    /// screen ends as this session's does. It ends the session's own program first.
+    /// screen ends as this playthrough's does. It ends the playthrough's own program first.
     bool replaysExactly();
     /// Runs once after every action, after the built-in checks (the save check, a player's note).
     std::function<void()> afterEach;

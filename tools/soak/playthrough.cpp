@@ -1,4 +1,4 @@
-#include "tools/soak/session.h"
+#include "tools/soak/playthrough.h"
 
 #include <fstream>
 
@@ -34,20 +34,21 @@ tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t se
 
 }  // namespace
 
-Session::Session(std::filesystem::path data, std::uint64_t seed, std::string store, int width, int height)
+Playthrough::Playthrough(std::filesystem::path data, std::uint64_t seed, std::string store, int width,
+                         int height)
     : data_(std::move(data)), seed_(seed), store_(std::move(store)), width_(width), height_(height) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_, width_, height_));
 }
 
-Session::~Session() = default;
+Playthrough::~Playthrough() = default;
 
-frame::MapScene* Session::scene() {
+frame::MapScene* Playthrough::scene() {
     return dynamic_cast<frame::MapScene*>(driver_->engine().scenes().current());
 }
 
-bool Session::run(const std::string& line) {
+bool Playthrough::run(const std::string& line) {
     scripts_.back().push_back(line);
     if (live_.is_open()) live_ << line << std::endl;
     ++tally_.actions;
@@ -68,7 +69,7 @@ bool Session::run(const std::string& line) {
     return ok;
 }
 
-void Session::check() {
+void Playthrough::check() {
     if (frame::MapScene* s = scene(); s && !driver_->engine().scenes().changing()) {
         std::string wrong = checkRecords(s->game());
         if (wrong.empty()) wrong = checkPopups(*s);
@@ -78,34 +79,34 @@ void Session::check() {
     if (afterEach) afterEach();
 }
 
-bool Session::tap(const std::string& name) {
+bool Playthrough::tap(const std::string& name) {
     if (!run("tap " + escape(name))) return false;
     ++tally_.taps;
     return true;
 }
 
-void Session::tapAt(float x, float y) {
+void Playthrough::tapAt(float x, float y) {
     run(fmt::format("tapat {:.1f} {:.1f}", x, y));
     ++tally_.taps;
 }
 
-void Session::drag(float x1, float y1, float x2, float y2) {
+void Playthrough::drag(float x1, float y1, float x2, float y2) {
     run(fmt::format("drag {:.1f} {:.1f} {:.1f} {:.1f}", x1, y1, x2, y2));
 }
 
-void Session::type(const std::string& text) {
+void Playthrough::type(const std::string& text) {
     run("type " + escape(text));
 }
 
-void Session::wait(int ms) {
+void Playthrough::wait(int ms) {
     run(fmt::format("wait {}", ms));
 }
 
-bool Session::store(const std::string& state) {
+bool Playthrough::store(const std::string& state) {
     return run("store " + state);
 }
 
-void Session::logTo(const std::filesystem::path& file) {
+void Playthrough::logTo(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     live_.open(file);
     for (std::size_t n = 0; n < scripts_.size(); ++n) {
@@ -115,7 +116,7 @@ void Session::logTo(const std::filesystem::path& file) {
     live_.flush();
 }
 
-void Session::restart() {
+void Playthrough::restart() {
     driver_.reset();
     if (live_.is_open()) live_ << "# the program ends here and starts again on the same folder" << std::endl;
     scripts_.emplace_back();
@@ -123,9 +124,9 @@ void Session::restart() {
     check();
 }
 
-bool Session::replaysExactly() {
+bool Playthrough::replaysExactly() {
     const nlohmann::json here = driver_->command("look");
-    driver_.reset();  // one engine at a time; the session ends here
+    driver_.reset();  // one engine at a time; the playthrough ends here
     const std::filesystem::path folder = data_.string() + "-replay";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -140,7 +141,7 @@ bool Session::replaysExactly() {
     return here == there;
 }
 
-std::string Session::replay(const std::filesystem::path& folder) const {
+std::string Playthrough::replay(const std::filesystem::path& folder) const {
     // A folder of its own for each seed, emptied first, so no script of an older run is left among them.
     const std::filesystem::path dir = folder / fmt::format("seed-{}", seed_);
     std::filesystem::remove_all(dir);
