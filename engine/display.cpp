@@ -148,17 +148,59 @@ Vec2 Group::size() {
     return {std::max(0.f, r), std::max(0.f, b)};
 }
 
+namespace {
+
+/// The clip of the group being drawn, in device pixels, for its descendants to skip what lies outside.
+std::optional<Rect>& activeClip() {
+    static std::optional<Rect> clip;
+    return clip;
+}
+
+/// Everything an object covers in its own units, children of a group included wherever they lie.
+Rect extentOf(DisplayObject& o) {
+    Group* g = o.asGroup();
+    if (!g) return o.localBounds();
+    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+    for (int i = 0; i < g->count(); ++i) {
+        DisplayObject& c = g->child(i);
+        const Rect rc = deviceRect(c.localTransform(), extentOf(c));
+        l = std::min(l, rc.x);
+        t = std::min(t, rc.y);
+        r = std::max(r, rc.x + rc.w);
+        b = std::max(b, rc.y + rc.h);
+    }
+    if (l > r) return {0, 0, 0, 0};
+    return {l, t, r - l, b - t};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+}  // namespace
+
 void Group::draw(Renderer& r, const Transform& toDevice, float parentAlpha) {
     const float a = parentAlpha * alpha;
     if (!visible || a <= 0.001f) return;
     const Transform mine = localTransform().then(toDevice);
-    std::optional<Rect> previous;
-    if (clip) r.clip(deviceRect(mine, *clip));
+    const std::optional<Rect> outer = activeClip();
+    if (clip) {
+        const Rect mineClip = deviceRect(mine, *clip);
+        activeClip() = outer ? outer->intersect(mineClip) : mineClip;
+        r.clip(activeClip());
+    }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject& c = *children_[i];
-        if (c.visible) c.draw(r, mine, a);
+        if (!c.visible) continue;
+        // A long list's rows scrolled out of view are not sent to the renderer at all.
+        if (activeClip() && !overlaps(*activeClip(), deviceRect(c.localTransform().then(mine), extentOf(c))))
+            continue;
+        c.draw(r, mine, a);
     }
-    if (clip) r.clip(std::nullopt);
+    if (clip) {
+        activeClip() = outer;
+        r.clip(outer);
+    }
 }
 
 void Group::describe(std::vector<Item>& out, const Transform& toContent) {

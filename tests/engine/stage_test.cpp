@@ -153,6 +153,26 @@ TEST(Stage, AListTakesOverADragThatStartsOnARow) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST(Stage, AListDrawsOnlyTheRowsInView) {
+    FakeEngine fe;
+    auto& list = fe.engine->stage().scenes().add<eng::ScrollView>(200, 100);
+    for (int i = 0; i < 200; ++i) {
+        auto& row = list.content().add<Group>();
+        row.y = 25 * static_cast<float>(i);
+        row.add<eng::Text>("row " + std::to_string(i), eng::Font{"VolterGoldfish", 12}).at(100, 10);
+    }
+    fe.engine->draw();
+    const std::size_t drawn = fe.renderer.lines.size();
+    EXPECT_GE(drawn, 4u);
+    EXPECT_LE(drawn, 6u);
+    EXPECT_EQ(fe.renderer.lines.front(), "row 0");
+    fe.renderer.lines.clear();
+    list.scrollTo(25 * 150);
+    fe.engine->draw();
+    EXPECT_EQ(fe.renderer.lines.front(), "row 150");
+    EXPECT_LE(fe.renderer.lines.size(), 6u);
+}
+
 TEST(Stage, TheContentAreaIsLetterboxedUniformly) {
     eng::Stage s;
     s.setWindow(640, 1000);
