@@ -10,7 +10,7 @@ HEAD = ("M12.6,-1.4 C9.6,-4 9,-9 9.6,-12.4 C11,-17.4 15.6,-19.2 20.4,-18.9 "
 NECK = "M15,-4 L15,1.4 C16.6,4.1 22.9,4.1 24.5,1.4 L23.6,-1 Z"
 EAR = ellipse(15.4, -6.9, 2.1, 2.9)
 
-# skin-specific touches: nose width, lip fullness, brow weight
+# touches that vary with the skin: nose width, lip fullness, brow weight
 FEATURES = {
     "a": dict(nose=0.5, lip=0.7, brow=1.0),
     "b": dict(nose=0.4, lip=0.55, brow=0.95),

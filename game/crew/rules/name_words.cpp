@@ -357,7 +357,7 @@ const List<139> mobNicknames = {
     "Deuce",          "Trey",        "Nickels",       "Dimes",      "Sawbuck",        "Moneybags",
     "Bankroll",       "Lucky",       "Slippery",      "Sly",        "Sneaky",         "Shifty",
     "Jumpy",          "Twitchy",     "Sleepy",        "Droopy",     "Smiley",         "Giggles",
-    "Chuckles",       "Blinky",      "Squint",        "Specs",      "Fedora",         "Derby",
+    "Chuckles",       "Blinky",      "Squint",        "Goggles",    "Fedora",         "Derby",
     "Bowler",         "Tux",         "Cufflinks",     "Pinstripe",  "Trigger",        "Slugger",
     "Bruiser",        "Crusher",     "Mugsy",         "Muggs",      "Butch",          "Moose",
     "Tiny",           "Shorty",      "Stretch",       "Ears",       "Beans",          "Pretzels",
