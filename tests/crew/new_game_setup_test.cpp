@@ -36,6 +36,22 @@ void expectSetsMatch(const Game& game, int waitingClub = 0, int waitingFrom = 0)
         });
 }
 
+// A pack bought in the customisation saves, and the save sorts the idle soldiers first.
+TEST(SetUpNewGame, CaptainSortedAwayByASaveKeepsHisNameAndTheNotes) {
+    for (const City city : {City::Baltimore, City::Chicago}) {
+        Game game = newGame(city, Style::Biker);
+        game.player().soldiers.at(1).name = "Boss Chosen";
+        game.player().soldiers.sort([](const Soldier& a, const Soldier& b) { return a.onMap() < b.onMap(); });
+        ASSERT_FALSE(game.player().soldiers.at(1).isCaptain());
+        const NewGameSetUp setUp = setUpNewGame(game);
+        const Soldier& first = game.player().soldiers.at(1);
+        EXPECT_TRUE(first.isCaptain());
+        EXPECT_EQ(first.name, "Boss Chosen");
+        EXPECT_EQ(setUp.captain, first.square);
+        EXPECT_TRUE(first.onMap());
+    }
+}
+
 TEST(SetUpNewGame, HomePackOutsideTheThirdCityOnlyPlacesTheNotes) {
     Game game = newGame(City::Baltimore, Style::Home);
     std::vector<Soldier> before;

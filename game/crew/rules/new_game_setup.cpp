@@ -67,6 +67,10 @@ HintPlacement hintPlacement(Square square, double side, double screenWidth, doub
 NewGameSetUp setUpNewGame(Game& game) {
     NewGameSetUp result;
     const Style style = game.styles.current;
+    // A purchase in the customisation saves the game, and every save re-sorts the crew. Put the
+    // starting five back in their ranks' order, so that the captain is soldier 1 again: he keeps
+    // the name the player gave him, and the notes point at his square.
+    game.player().soldiers.sort([](const Soldier& a, const Soldier& b) { return a.rank > b.rank; });
     if (style == Style::Red || style == Style::Blue) {
         colorSquares(game);
         result.recolored = true;
