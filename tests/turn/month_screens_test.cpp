@@ -1,9 +1,11 @@
 // The end of a month played by taps on the real game: the pages in their order, the close that
 // saves and turns the calendar, and challenges tapped through as fast as "Next" allows.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/widgets.h"
 #include "game/model/format.h"
 #include "game/turn/rules/contest.h"
 #include "game/turn/rules/court.h"
@@ -104,6 +106,34 @@ TEST(MonthScreens, RecruitButtonTakesTheRecruitOnce) {
     EXPECT_EQ(joined.job, Job::Idle);
     EXPECT_FALSE(joined.onMap());
     EXPECT_FALSE(m.shows(joined.name + "\n  Age: " + std::to_string(ageInYears(joined.age))));
+}
+
+TEST(MonthScreens, ARecruitsLongNameStaysClearOfHisButton) {
+    MonthScreen m;
+    m.game().player().soldiers.forEach([](Soldier& s) { s.respect = 9; });
+    m.openTurnPanel();
+    m.tap("End Turn");
+    while (m.stage().turnPanel.title->text != "Recruit") m.next();
+    std::vector<eng::Text*> rows;
+    std::vector<eng::Button*> buttons;
+    std::function<void(eng::Group&)> find = [&](eng::Group& g) {
+        for (int i = 0; i < g.count(); ++i) {
+            eng::DisplayObject& o = g.child(i);
+            if (auto* t = dynamic_cast<eng::Text*>(&o); t && t->text.find("\n  Age: ") != std::string::npos)
+                rows.push_back(t);
+            if (auto* b = dynamic_cast<eng::Button*>(&o)) buttons.push_back(b);
+            if (eng::Group* c = o.asGroup()) find(*c);
+        }
+    };
+    find(m.stage().turnPanel.recruitScroll->content());
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(buttons.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        // One of the longest names the generators make, in the place of the drawn one.
+        rows[k]->text = "Road Dog Schusterheimer\n  Age: 19";
+        const eng::Rect name = rows[k]->contentBounds(), button = buttons[k]->contentBounds();
+        EXPECT_LT(name.x + name.w, button.x);
+    }
 }
 
 TEST(MonthScreens, AnOpeningCentresItsSquaresColumnAlsoAtTheMapsEdge) {
