@@ -93,22 +93,26 @@ void displayDirectedMessage(Stage& stage, const std::string& text, float x, floa
     box.strokeWidth = 2;
     auto& t = note.add<eng::Text>(text, basicFont(12));
     t.anchor(0, 0.5f).at(x + 5, y + 5);
-    t.boxWidth = 150;
+    // Lines break short of the close mark in the lower right corner, so that it hides no word.
+    t.boxWidth = 137;
     t.boxHeight = 75;
-    auto& mark = note.add<eng::Group>();
-    auto& markImage = mark.add<eng::Image>("yellowButton.png", 15, 17);
-    auto& markLabel = mark.add<eng::Text>("X", headerFont(14));
-    markLabel.color = {0.3f, 0.3f, 0, 1};
-    (void)markImage;
+    eng::ButtonLook markLook;
+    markLook.image = "yellowButton.png";
+    markLook.imageOver = "yellowButtonDown.png";
+    markLook.width = 15;
+    markLook.height = 17;
+    markLook.font = headerFont(14);
+    markLook.labelColor = markLook.labelOver = {0.3f, 0.3f, 0, 1};
+    auto& mark = note.add<eng::Button>(markLook, "X");
     mark.at(x + 150, y + 30);
-    // The mark has no action of its own: a tap on it reaches the note beneath.
+    // The mark has no action of its own: it closes the note as a tap on the note does.
     Stage* s = &stage;
     eng::Group* n = &note;
     box.onTap = [s, n] {
         dismissHint(*s, *n);
         return true;
     };
-    mark.onTap = box.onTap;
+    mark.onRelease = [s, n] { dismissHint(*s, *n); };
     // A press on the note is the note's, whatever lies beneath it.
     box.onTouch = [](const eng::Touch&) { return true; };
 }

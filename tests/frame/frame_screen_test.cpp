@@ -246,5 +246,20 @@ TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {
     EXPECT_TRUE(d().shows("third"));
 }
 
+TEST_F(Frame, ANoteClosesByItsMarkAsByItsPanelAndTheChainGoesOn) {
+    start();
+    newGame("Poetown\n1985");
+    const std::string colourNote = "green regions are under your control.\n\nTap on a message to dismiss it.";
+    const std::string placeNote = "Select a gray region to place dealers and expand your turf.";
+    ASSERT_TRUE(d().shows(colourNote));
+    ASSERT_TRUE(d().shows(placeNote));
+    game().tips.mark(Tip::StashDanger);  // so that a close of any note shows the next one
+    ASSERT_TRUE(d().tap("X"));           // the mark of the note on top
+    EXPECT_FALSE(d().shows(colourNote));
+    EXPECT_TRUE(d().shows(placeNote));
+    EXPECT_TRUE(d().shows("Move your stash from the Turn menu."));
+    EXPECT_TRUE(game().tips.seen(Tip::MoveStashFromTurn));
+}
+
 }  // namespace
 }  // namespace dm
