@@ -51,6 +51,7 @@ TEST(CreditTransaction, PurchasedIdsOfEitherFamily) {
          {"com.pelmora.tolvane.onecrown"}},
         {"amazon", "purchased", "com.pelmora.tolvane.fivecrowns", 5, true, false, {}},
         {"apple", "purchased", "some.other.product", 0, true, false, {}},
+        {"google", "purchased", "android.test.purchased", 0, true, false, {}},
         {"google", "failed", "com.pelmora.tolvane.onecrown", 0, false, true, {}},
         {"google", "cancelled", "com.pelmora.tolvane.onecrown", 0, false, false, {}},
         {"google", "restored", "com.pelmora.tolvane.onecrown", 0, false, false, {}},

@@ -57,8 +57,8 @@ Credit creditTransaction(Game& game, std::string_view store, std::string_view st
     if (pack) {
         c.crowns = pack->crowns;
         game.keep.crowns += pack->crowns;
+        if (store == "google") c.consume = {std::string(pack->androidId)};
     }
-    if (store == "google") c.consume = {std::string(pack ? pack->androidId : productId)};
     c.save = true;
     return c;
 }
