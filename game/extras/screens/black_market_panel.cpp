@@ -38,7 +38,7 @@ class MarketPopup : public ui::Popup {
         stage_.popups.dismiss();
         stage_.popups.dismiss();
         ui::displayDirectedMessage(
-            stage_, "Let\u2019s assign guns. Go to the map and open a region where you have scouts.", 80, 380,
+            stage_, "Let\u2019s assign guns. Go to the map and open a region where you have scouts.", 30, 400,
             0);
         tips.mark(Tip::AssignGunsNote);
     }
