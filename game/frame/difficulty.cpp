@@ -34,7 +34,8 @@ void MapScene::chooseDifficulty() {
                               {"O.G.", "Even harder to earn respect.\nBigger bonus."},
                               {"Grimholt", "Respect values are hidden.\nBiggest bonus."}};
     const int count = game_->keep.chicago == 1 ? 4 : 3;
-    const float top = count == 4 ? 112 : 125, step = count == 4 ? 66 : 80;
+    // Four stand closer and start higher, so that the last note stays on the panel.
+    const float top = count == 4 ? 106 : 125, step = count == 4 ? 64 : 80;
     for (int i = 0; i < count; ++i) {
         const float y = top + step * static_cast<float>(i);
         const int level = i + 1;
