@@ -53,7 +53,6 @@ void closeAvatar(ui::Stage& stage, bool done) {
     if (CustomisationPopup* p = openPanel(stage)) stage.popups.drop(*p);
     if (!done) return;
     stage.game.state = GameState::Play;
-    stage.game.tips.mark(Tip::IntroText);
     ui::displayMessage(stage, introText(stage.game));
 }
 
