@@ -261,5 +261,82 @@ TEST_F(Frame, ANoteClosesByItsMarkAsByItsPanelAndTheChainGoesOn) {
     EXPECT_TRUE(game().tips.seen(Tip::MoveStashFromTurn));
 }
 
+TEST_F(Frame, EachCloseToAnEmptyStackShowsAtMostTheFirstWaitingTip) {
+    const struct {
+        Tip tip;
+        const char* text;
+        bool message;
+    } steps[] = {
+        {Tip::SaferNextToTurf, "Your scouts are safer in neighborhoods bordering neighborhoods you control",
+         true},
+        {Tip::TurnButtonNote,
+         "Once you've placed all your scouts, use the \u2019Turn\u2019 button to end your turn.", false},
+        {Tip::NeedGuns,
+         "You\u2019ll need guns to participate in dravik challenges. Tap the 'Turn' button to access guns.",
+         false},
+        {Tip::ScoreNote, "Your score is based on your money with a bonus for how fast you win.", false},
+        {Tip::PromoteAndIntel, "Don't forget to promote scouts to lieutenants", true},
+        {Tip::QuietSeventhMonth, nullptr, false},
+    };
+    for (const char* city : {"Poetown\n1985", "Chicago\n1925"}) {
+        SCOPED_TRACE(city);
+        start(json{{"chicago", 1}, {"crowns", 0}});
+        newGame(city);
+        const bool notesDrawn = game().city != City::Chicago;
+        Tips& tips = game().tips;
+        tips.mark(Tip::FirstIdleCard);
+        game().turn = 7;
+        game().stashMovement.fill(0);
+        game().stashMovement[3] = 1;  // moved two months ago: the stash tip waits
+        // A tip's message is closed by the next step; otherwise a plain message is opened to close.
+        auto closeToEmpty = [&] {
+            if (d().popups().empty()) ui::displayMessage(stage(), "A quiet month.");
+            tapOverlay();
+        };
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            closeToEmpty();
+            EXPECT_TRUE(tips.seen(steps[i].tip)) << i;
+            if (i + 1 < std::size(steps)) {
+                EXPECT_FALSE(tips.seen(steps[i + 1].tip)) << i;
+            }
+            EXPECT_EQ(d().popups().size(), steps[i].message ? 1u : 0u) << i;
+            if (!steps[i].text) continue;
+            bool drawn = false;
+            for (const eng::Item& item : d().look()) drawn |= item.name.rfind(steps[i].text, 0) == 0;
+            EXPECT_EQ(drawn, steps[i].message || notesDrawn) << i;
+        }
+        EXPECT_FALSE(tips.seen(Tip::StashDanger));
+        closeToEmpty();
+        EXPECT_TRUE(d().popups().empty()) << "nothing waits";
+        game().month.movingStash = true;
+        closeToEmpty();
+        EXPECT_TRUE(tips.seen(Tip::MovingStash));
+    }
+}
+
+TEST_F(Frame, TheTurnPanelShowsOneFirstTimeNotePerOpening) {
+    start();
+    newGame("Poetown\n1985");
+    Tips& tips = game().tips;
+    auto open = [&] {
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_EQ(d().popups(), std::vector<std::string>{"turn"});
+    };
+    open();
+    EXPECT_TRUE(d().shows("\"End turn\" starts the next turn."));
+    tapOverlay();
+    open();
+    EXPECT_FALSE(tips.seen(Tip::BuyGunsNote)) << "it waits for the guns tip";
+    tapOverlay();
+    tips.mark(Tip::NeedGuns);
+    tips.mark(Tip::PromoteAndIntel);
+    open();
+    EXPECT_TRUE(d().shows("Buy guns on the Black Market."));
+    EXPECT_FALSE(tips.seen(46));
+    tapOverlay();
+    open();
+    EXPECT_TRUE(d().shows("Check your intelligence report every turn for vital info."));
+}
+
 }  // namespace
 }  // namespace dm
