@@ -2,11 +2,13 @@
 // menu's unlock, and the message popup's rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "game/frame/mapscene.h"
+#include "game/model/format.h"
 #include "game/ui/messages.h"
 #include "tools/driver/driver.h"
 
@@ -93,26 +95,38 @@ TEST_F(Frame, ANewGameInEachCityComesToPlay) {
 }
 
 TEST_F(Frame, AMonthIsSavedAndResumedAsItWas) {
-    start();
-    newGame("Poetown\n1985");
-    playMonth();
-    EXPECT_EQ(settings()["turn"], 2);
-    EXPECT_EQ(settings()["data"], true);
-    const Money cash = game().player().cash;
-    const std::string date = stage().footer.date->text;
-    const int soldiers = game().player().soldiers.count();
+    const struct {
+        const char* button;
+        int bossAge;  // a loaded game's; a new third-city game has 350
+    } cities[] = {{"Poetown\n1985", 252}, {"Sandquerque\n2010", 356}, {"Chicago\n1925", 356}};
+    for (const auto& c : cities) {
+        SCOPED_TRACE(c.button);
+        start(json{{"chicago", 1}, {"crowns", 0}});
+        newGame(c.button);
+        playMonth();
+        EXPECT_EQ(settings()["turn"], 2);
+        EXPECT_EQ(settings()["data"], true);
+        const Money cash = game().player().cash;
+        const std::string date = stage().footer.date->text;
+        const int soldiers = game().player().soldiers.count();
 
-    start();
-    EXPECT_TRUE(d().shows("Resume"));
-    EXPECT_FALSE(d().shows("Poetown\n1985"));
-    EXPECT_FALSE(d().shows("New Game:"));
-    ASSERT_TRUE(d().tap("Resume"));
-    d().wait(300);
-    EXPECT_EQ(game().turn, 2);
-    EXPECT_EQ(game().player().cash, cash);
-    EXPECT_EQ(game().player().soldiers.count(), soldiers);
-    EXPECT_EQ(stage().footer.date->text, date);
-    EXPECT_TRUE(d().popups().empty());
+        start();
+        EXPECT_TRUE(d().shows("Resume"));
+        EXPECT_FALSE(d().shows("Poetown\n1985"));
+        EXPECT_FALSE(d().shows("New Game:"));
+        ASSERT_TRUE(d().tap("Resume"));
+        d().wait(300);
+        EXPECT_EQ(game().turn, 2);
+        EXPECT_EQ(game().player().cash, cash);
+        EXPECT_EQ(game().player().soldiers.count(), soldiers);
+        EXPECT_EQ(stage().footer.date->text, date);
+        // The score shows at once, and the player's stash icon even before the third month.
+        EXPECT_EQ(stage().footer.score->text,
+                  insertCommas(std::floor(static_cast<double>(cash) / 500)) + " pts");
+        EXPECT_TRUE(game().player().stashShown);
+        EXPECT_EQ(game().bossAge, c.bossAge);
+        EXPECT_TRUE(d().popups().empty());
+    }
 }
 
 TEST_F(Frame, TheResetKeepsTheCrownsAndOffersANewGame) {
