@@ -22,13 +22,17 @@ std::optional<nlohmann::json> readObject(const std::filesystem::path& file, bool
 }  // namespace
 
 void SaveFiles::recover() {
+    unfinished_.reset();
     bool damaged = false;
-    const auto pending = readObject(folder_ / pendingName, &damaged);
+    auto pending = readObject(folder_ / pendingName, &damaged);
     std::error_code ec;
-    if (pending && pending->contains("settings") && pending->contains("store")) {
+    if (pending && pending->contains("settings") && (*pending)["settings"].is_object() &&
+        pending->contains("store") && (*pending)["store"].is_object()) {
         if (eng::writeWhole(folder_ / storeName, (*pending)["store"].dump()) &&
             eng::writeWhole(folder_ / settingsName, (*pending)["settings"].dump(1)))
             std::filesystem::remove(folder_ / pendingName, ec);
+        else
+            unfinished_ = std::move(pending);  // the files on disk may be half old, half new
         return;
     }
     // A pending file that is not whole was never committed: the old save stands.
@@ -36,26 +40,47 @@ void SaveFiles::recover() {
 }
 
 std::optional<nlohmann::json> SaveFiles::loadSettings(bool* damaged) {
+    if (unfinished_) return unfinished(damaged, "settings");
     return readObject(folder_ / settingsName, damaged);
 }
 
 std::optional<nlohmann::json> SaveFiles::loadStore(bool* damaged) {
+    if (unfinished_) return unfinished(damaged, "store");
     return readObject(folder_ / storeName, damaged);
+}
+
+nlohmann::json SaveFiles::unfinished(bool* damaged, const char* key) const {
+    if (damaged) *damaged = false;
+    return (*unfinished_)[key];
 }
 
 bool SaveFiles::save(const Json& settings, const Json& store) {
     const Json pending{{"settings", settings}, {"store", store}};
     if (!eng::writeWhole(folder_ / pendingName, pending.dump())) return false;
     // From here the new save exists whole; replacing the two files may be cut short and resumed.
-    const bool ok = eng::writeWhole(folder_ / storeName, store.dump()) &&
-                    eng::writeWhole(folder_ / settingsName, settings.dump(1));
     std::error_code ec;
-    if (ok) std::filesystem::remove(folder_ / pendingName, ec);
-    return ok;
+    unfinished_.reset();
+    if (!eng::writeWhole(folder_ / storeName, store.dump())) {
+        // Nothing is replaced yet: the old save stands, as the player is told.
+        std::filesystem::remove(folder_ / pendingName, ec);
+        return false;
+    }
+    // The new store is in place: the new save stands, and the next start writes its settings if
+    // they cannot be written now.
+    if (eng::writeWhole(folder_ / settingsName, settings.dump(1)))
+        std::filesystem::remove(folder_ / pendingName, ec);
+    else
+        unfinished_ = pending;
+    return true;
 }
 
 bool SaveFiles::saveSettings(const Json& settings) {
     recover();
+    // Alone, these settings would be replaced by the unfinished save's at the next start.
+    if (unfinished_) {
+        const Json store = (*unfinished_)["store"];
+        return save(settings, store);
+    }
     return eng::writeWhole(folder_ / settingsName, settings.dump(1));
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/storage.h"
 #include "game/crew/rules/new_game.h"
@@ -100,6 +101,10 @@ TEST(SavedGame, ADamagedSaveIsRefusedWholeAndChangesNothing) {
         {"a stash off the map", [](Saved& s) { s.store["gangs"][0][11] = 0; }},
         {"a count that lies", [](Saved& s) { s.store["gangs"][2][2] = 4; }},
         {"a list for a table", [](Saved& s) { s.store["soldiers"] = json::object(); }},
+        {"a stock below none", [](Saved& s) { s.store["gangs"][1][4] = -1; }},
+        {"cash past any sum", [](Saved& s) { s.store["gangs"][0][1] = 1e300; }},
+        {"heat past any number",
+         [](Saved& s) { s.store["soldiers"][0][0][6] = std::numeric_limits<double>::infinity(); }},
     };
     for (const Damage& d : cases) {
         Saved bad = good;
@@ -122,6 +127,10 @@ TEST(SavedGame, KeepsakesAreReadKeyByKey) {
     EXPECT_FALSE(game.keep.musicOn);
     save::readKeepsakes(json{{"crowns", -4}}, game);
     EXPECT_EQ(game.keep.crowns, 0);
+    save::readKeepsakes(json{{"crowns", 5}}, game);
+    save::readKeepsakes(json{{"crowns", 1e300}, {"chicago", -1e12}}, game);  // more than the field holds
+    EXPECT_EQ(game.keep.crowns, 5);
+    EXPECT_EQ(game.keep.chicago, 0);
 }
 
 class SaveFilesTest : public ::testing::Test {
@@ -184,6 +193,52 @@ TEST_F(SaveFilesTest, AFullDiskFailsTheWrite) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
     // Writing where every write fails: the whole-file writer reports it.
     EXPECT_FALSE(eng::writeWhole("/dev/full/settings.json", "{}"));
+}
+
+TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+    const json oldSettings{{"turn", 1}}, oldStore{{"gangs", 1}};
+    const json newSettings{{"turn", 2}}, newStore{{"gangs", 2}};
+    // A temporary file that leads to /dev/full: no byte fits, until the link is removed.
+    const auto fill = [&](const std::string& name) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(folder / (name + ".new"), ec))
+            std::filesystem::create_symlink("/dev/full", folder / (name + ".new"));
+    };
+    {
+        // No room for the store: nothing was replaced, the save failed and says so.
+        save::SaveFiles files(folder);
+        ASSERT_TRUE(files.save(oldSettings, oldStore));
+        fill(save::SaveFiles::storeName);
+        EXPECT_FALSE(files.save(newSettings, newStore));
+        fill(save::SaveFiles::storeName);
+        save::SaveFiles restarted(folder);
+        restarted.recover();
+        EXPECT_EQ(restarted.loadSettings(), oldSettings);
+        EXPECT_EQ(restarted.loadStore(), oldStore);
+        std::filesystem::remove(folder / "store.json.new");
+    }
+    {
+        // No room for the settings once the store is new: the new save stands, and a start on a disk
+        // still full reads it whole rather than the old settings beside the new store.
+        save::SaveFiles files(folder);
+        fill(save::SaveFiles::settingsName);
+        EXPECT_TRUE(files.save(newSettings, newStore));
+        fill(save::SaveFiles::settingsName);
+        save::SaveFiles restarted(folder);
+        restarted.recover();
+        EXPECT_EQ(restarted.loadSettings(), newSettings);
+        EXPECT_EQ(restarted.loadStore(), newStore);
+        // Settings written alone over it (a reset) are not undone by the next start's recovery.
+        std::filesystem::remove(folder / "settings.json.new");
+        const json reset{{"turn", 1}, {"data", false}};
+        EXPECT_TRUE(restarted.saveSettings(reset));
+        save::SaveFiles again(folder);
+        again.recover();
+        EXPECT_EQ(again.loadSettings(), reset);
+        EXPECT_EQ(again.loadStore(), newStore);
+        EXPECT_FALSE(std::filesystem::exists(folder / save::SaveFiles::pendingName));
+    }
 }
 
 TEST_F(SaveFilesTest, DamagedFilesAreKeptAside) {
