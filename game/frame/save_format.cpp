@@ -1,5 +1,7 @@
 #include "game/frame/save_format.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace dm::save {
@@ -28,12 +30,16 @@ const Json& array(const Json& j, const std::string& what, std::size_t atLeast = 
 
 double number(const Json& j, const std::string& what) {
     if (!j.is_number()) throw Fault{what + " is not a number"};
-    return j.get<double>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) throw Fault{what + " is out of range"};
+    return d;
 }
 
 long long whole(const Json& j, const std::string& what) {
-    if (!j.is_number()) throw Fault{what + " is not a number"};
-    const double d = j.get<double>();
+    // Beyond 2^53 a double holds no exact whole number, and a sum that large cannot come from play.
+    constexpr double largest = 9007199254740992.0;
+    const double d = number(j, what);
+    if (d < -largest || d > largest) throw Fault{what + " is out of range"};
     if (d != static_cast<double>(static_cast<long long>(d))) throw Fault{what + " is not a whole number"};
     return static_cast<long long>(d);
 }
@@ -42,6 +48,13 @@ int small(const Json& j, const std::string& what) {
     const long long v = whole(j, what);
     if (v < -1000000000LL || v > 1000000000LL) throw Fault{what + " is out of range"};
     return static_cast<int>(v);
+}
+
+/// A stock of guns or suits: none or more.
+int stock(const Json& j, const std::string& what) {
+    const int v = small(j, what);
+    if (v < 0) throw Fault{what + " are fewer than none"};
+    return v;
 }
 
 std::string text(const Json& j, const std::string& what) {
@@ -235,8 +248,11 @@ void readKeepsakes(const Json& t, Game& game) {
         using T = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<T, bool>) {
             if (v.is_boolean()) field = v.get<bool>();
-        } else {
-            if (v.is_number()) field = static_cast<T>(v.get<double>());
+        } else if (v.is_number()) {
+            // A count beyond what the field holds is as unreadable as a text.
+            const double d = v.get<double>();
+            if (d >= std::numeric_limits<T>::lowest() && d <= std::numeric_limits<T>::max())
+                field = static_cast<T>(d);
         }
     };
     get("crowns", game.keep.crowns);
@@ -296,9 +312,9 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
             c.count = small(gs.at(3), club + "'s soldier count");
             if (c.count != static_cast<int>(roster.size())) throw Fault{club + "'s soldier count is wrong"};
             c.personality = gs.at(4).is_null() ? 0 : small(gs.at(4), club + "'s style of play");
-            c.small = small(gs.at(5), club + "'s small arms");
-            c.large = small(gs.at(6), club + "'s large arms");
-            c.heavy = small(gs.at(7), club + "'s heavy arms");
+            c.small = stock(gs.at(5), club + "'s small arms");
+            c.large = stock(gs.at(6), club + "'s large arms");
+            c.heavy = stock(gs.at(7), club + "'s heavy arms");
             if (g == playerClub) {
                 const auto grade = weaponFromGrade(small(gs.at(8), "the gun offer's grade"));
                 if (!grade) throw Fault{"the gun offer has an unknown grade"};
@@ -309,7 +325,7 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
             c.stash = {small(gs.at(12), club + "'s stash column"), small(gs.at(13), club + "'s stash row")};
             if (!game.grid.contains(c.stash)) throw Fault{club + "'s stash is off the map"};
             c.earnEstimate = whole(gs.at(14), club + "'s last month");
-            c.armor = small(gs.at(15), club + "'s armour");
+            c.armor = stock(gs.at(15), club + "'s suits of armour");
             const Json& cap = captainsJ[static_cast<std::size_t>(g - 1)];
             if (cap.is_array() && cap.size() >= 7) {
                 const Slots cs{cap};
