@@ -1,0 +1,231 @@
+#include "tools/attack/campaign.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "game/frame/mapscene.h"
+#include "game/frame/save_files.h"
+#include "tools/attack/mutate.h"
+#include "tools/attack/scene_start.h"
+#include "tools/soak/plan.h"
+#include "tools/soak/playthrough.h"
+#include "tools/soak/sensible.h"
+
+namespace dm::attack {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool keptAside(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+Figures Campaign::run() {
+    o_.out = fs::absolute(o_.out);
+    fs::remove_all(o_.out);
+    fs::create_directories(o_.out / "samples");
+    auto start = std::chrono::steady_clock::now();
+    playGames();
+    f_.played = since(start);
+    start = std::chrono::steady_clock::now();
+    mutateSaves();
+    f_.mutated = since(start);
+    start = std::chrono::steady_clock::now();
+    startSamples();
+    f_.started = since(start);
+    f_.saves = saves_.size();
+    return f_;
+}
+
+void Campaign::playGames() {
+    const fs::path data = o_.out / "game";
+    for (int k = 0; k < o_.games; ++k) {
+        soak::GamePlan plan;
+        plan.city = static_cast<City>(k % 3);
+        plan.difficulty = 1 + (k / 3) % 4;
+        plan.packSteps = k % styleCount;
+        plan.maxMonths = o_.months;
+        const std::uint64_t seed = o_.seed + static_cast<std::uint64_t>(k);
+        std::mt19937_64 rng(seed);
+        soak::Playthrough p(data, seed, "apple");
+        int lastTurn = 0;
+        SaveBytes previous;
+        p.afterEach = [&] {
+            frame::MapScene* scene = p.scene();
+            if (!scene || scene->game().state != GameState::Play || scene->game().turn == lastTurn) return;
+            lastTurn = scene->game().turn;
+            const SaveBytes now = readSave(data);
+            const auto settings = json::parse(now.settings, nullptr, false);
+            if (now.empty() || settings.is_discarded() || !settings.value("data", false)) return;
+            saves_.push_back(now);
+            if (!previous.empty() && previous != now) attackSave(p, *scene, previous, now, seed);
+            previous = now;
+        };
+        try {
+            soak::playSensibly(p, plan, rng);
+        } catch (const std::exception& e) {
+            f_.failures.push_back(fmt::format("game {} stopped: {}", k + 1, e.what()));
+        }
+        p.afterEach = nullptr;
+    }
+}
+
+int Campaign::perSaveKills() const {
+    const int saves = std::max(1, o_.games * (o_.months - 1));
+    return std::max(1, (o_.kills + saves - 1) / saves);
+}
+
+void Campaign::attackSave(soak::Playthrough& p, frame::MapScene& scene, const SaveBytes& old,
+                          const SaveBytes& now, std::uint64_t seed) {
+    KillPlan plan;
+    plan.folder = p.data();
+    plan.old = old;
+    plan.save = [&scene] { scene.stage().hooks.saveGame(); };
+    plan.kills = std::min(perSaveKills(), o_.kills - f_.kills.kills);
+    plan.seed = seed;
+    const int every = std::max(1, o_.kills / std::max(1, o_.starts / 3));
+    plan.sample = [&](int kill, const std::string& found) {
+        if (kill % every == 0) keepSample(p.data(), found);
+    };
+    if (plan.kills > 0) killSave(plan, cursor_, f_.kills);
+    if (f_.disk.trials < 40) {
+        const DiskPlan disk{
+            p.data(), old, plan.save,
+            [&p] { return p.driver().requests().dump().find("Not Saved") != std::string::npos; }, seed};
+        fillDisk(disk, f_.disk);
+    }
+    writeSave(p.data(), now);
+}
+
+void Campaign::keepSample(const fs::path& folder, const std::string& expect) {
+    const fs::path to = o_.out / "samples" / std::to_string(samples_.size());
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(folder)) fs::copy(e.path(), to / e.path().filename());
+    samples_.push_back({to, expect});
+}
+
+void Campaign::mutateSaves() {
+    if (saves_.empty()) return f_.failures.push_back("no saves to mutate");
+    const fs::path folder = o_.out / "mutant";
+    fs::create_directories(folder);
+    std::mt19937_64 rng(o_.seed * 7919);
+    const int cuts = o_.mutations / 10;
+    const int every = std::max(1, o_.mutations / std::max(1, o_.starts * 2 / 3));
+    for (int i = 0; i < o_.mutations; ++i) {
+        const SaveBytes& base = saves_[static_cast<std::size_t>(i) % saves_.size()];
+        const int target = static_cast<int>(rng() % 10);
+        Mutation m;
+        std::string file;
+        if (i < cuts) {
+            // Cut at every length: the settings whole, the store at lengths spread over it.
+            const bool settings = i % 2 == 0;
+            const std::string& text = settings ? base.settings : base.store;
+            file = settings ? save::SaveFiles::settingsName : save::SaveFiles::storeName;
+            const std::size_t n = static_cast<std::size_t>(i / 2);
+            m = cut(text, settings ? n % (text.size() + 1)
+                                   : n * text.size() / static_cast<std::size_t>(std::max(1, cuts / 2)));
+        } else if (target < 6) {
+            file = save::SaveFiles::storeName;
+            m = mutate(base.store, rng);
+        } else if (target < 9) {
+            file = save::SaveFiles::settingsName;
+            m = mutate(base.settings, rng);
+        } else {
+            file = save::SaveFiles::pendingName;
+            const json pending{{"settings", json::parse(base.settings)}, {"store", json::parse(base.store)}};
+            m = mutate(pending.dump(), rng);
+        }
+        writeSave(folder, base);
+        writeFile(folder / file, m.text);
+        ::alarm(120);  // a hang ends the run, its files left in the folder
+        const Resumed r = resume(folder, o_.seed + static_cast<std::uint64_t>(i));
+        ::alarm(0);
+        ++f_.mutants[m.kind][r.outcome];
+        if (r.outcome == Outcome::Broken) {
+            const fs::path keep = o_.out / fmt::format("broken-{}", i);
+            fs::create_directories(keep);
+            writeSave(keep, base);
+            writeFile(keep / file, m.text);
+            f_.failures.push_back(fmt::format("mutation {} ({} of {}): {} (kept in {})", i, m.kind, file,
+                                              r.why, keep.string()));
+        } else if (i % every == 0) {
+            writeSave(folder, base);
+            writeFile(folder / file, m.text);
+            keepSample(folder, outcomeName(r.outcome));
+        }
+    }
+}
+
+void Campaign::startSamples() {
+    for (const Sample& s : samples_) {
+        const bool refused = s.expect == outcomeName(Outcome::Refused);
+        const SceneStart got = startScene(s.folder, o_.seed, !refused);
+        ++f_.starts;
+        const bool alerted = !got.alerts.empty();
+        f_.startsRefused += alerted;
+        f_.startsOpened += got.inGame;
+        f_.monthsByTaps += got.monthPlayed;
+        std::string wrong;
+        if (refused && !alerted) wrong = "refused by the rules, but the game said nothing";
+        if (!refused && alerted) wrong = "the game alerted " + got.alerts.front();
+        if (s.expect != outcomeName(Outcome::NewGame) && !refused && !got.inGame)
+            wrong = "the saved game did not open";
+        if (!got.broken.empty()) wrong = got.broken;
+        if (refused && alerted && !keptAside(s.folder)) wrong = "refused but not kept aside";
+        if (!wrong.empty()) f_.failures.push_back(s.folder.string() + " (" + s.expect + "): " + wrong);
+    }
+}
+
+std::string report(const Figures& f, const Options& o) {
+    std::string r =
+        fmt::format("## Kills\n\n{} kills over {} saves of {} games ({:.1f} s with the games' play)\n\n",
+                    f.kills.kills, f.kills.saves, o.games, f.played);
+    r += "| step killed at | kills | resumed old | resumed new |\n|---|---|---|---|\n";
+    for (const std::string& label : f.kills.order) {
+        const StepTally& t = f.kills.steps.at(label);
+        r += fmt::format("| {} | {} | {} | {} |\n", label, t.kills, t.old, t.fresh);
+    }
+    r += fmt::format("| all | {} | {} | {} |\n\n", f.kills.kills, f.kills.old, f.kills.fresh);
+    r += fmt::format("## Mutations\n\n{} mutations of {} real saves ({:.1f} s)\n\n", o.mutations, f.saves,
+                     f.mutated);
+    r += "| mutation | loaded, played a month | refused, kept aside | new game | broken "
+         "|\n|---|---|---|---|---|\n";
+    std::map<Outcome, int> all;
+    for (const auto& [kind, row] : f.mutants) {
+        auto n = [&](Outcome k) { return row.count(k) ? row.at(k) : 0; };
+        r += fmt::format("| {} | {} | {} | {} | {} |\n", kind, n(Outcome::Loaded), n(Outcome::Refused),
+                         n(Outcome::NewGame), n(Outcome::Broken));
+        for (const auto& [outcome, count] : row) all[outcome] += count;
+    }
+    r += fmt::format("| all | {} | {} | {} | {} |\n\n", all[Outcome::Loaded], all[Outcome::Refused],
+                     all[Outcome::NewGame], all[Outcome::Broken]);
+    r += fmt::format(
+        "## Full disk\n\n{} saves onto a full disk ({} on a small disk of their own): {} told that it "
+        "failed; "
+        "the start found the old save {} times and the new one {} times\n\n",
+        f.disk.trials, f.disk.mounts, f.disk.told, f.disk.old, f.disk.fresh);
+    r += fmt::format(
+        "## Starts through the screens\n\n{} starts ({:.1f} s): {} refused with the alert, {} opened the "
+        "saved "
+        "game, {} of them then played a month by taps\n\n",
+        f.starts, f.started, f.startsRefused, f.startsOpened, f.monthsByTaps);
+    r += fmt::format("## Failures: {}\n\n", f.failureCount());
+    for (const auto* list : {&f.kills.failures, &f.disk.failures, &f.failures})
+        for (const std::string& line : *list) r += "- " + line + "\n";
+    return r;
+}
+
+}  // namespace dm::attack

@@ -1,0 +1,80 @@
+// The saved game under attack, as one run: whole games are played by taps and at every new month
+// the game's own save is killed at each of its steps; the saves of those games are then mutated;
+// saves are made onto a full disk; and samples of it all are started again through the screens.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/attack/files.h"
+#include "tools/attack/full_disk.h"
+#include "tools/attack/kills.h"
+#include "tools/attack/resume.h"
+
+namespace dm::soak {
+class Playthrough;
+}
+namespace dm::frame {
+class MapScene;
+}
+
+namespace dm::attack {
+
+struct Options {
+    int kills = 1000;
+    int mutations = 100000;
+    int games = 3;
+    int months = 8;
+    std::uint64_t seed = 1;
+    int starts = 60;  // starts through the real screens, sampled from the kills and mutations
+    std::filesystem::path out = "attack-out";
+};
+
+/// What a run counted.
+struct Figures {
+    KillTally kills;
+    DiskTally disk;
+    std::map<std::string, std::map<Outcome, int>> mutants;  // by kind of mutation
+    std::size_t saves = 0;                                  // real saves gathered from the games
+    int starts = 0, startsRefused = 0, startsOpened = 0, monthsByTaps = 0;
+    double played = 0, mutated = 0, started = 0;  // seconds
+    std::vector<std::string> failures;
+    std::size_t failureCount() const {
+        return failures.size() + kills.failures.size() + disk.failures.size();
+    }
+};
+
+class Campaign {
+  public:
+    explicit Campaign(Options o) : o_(std::move(o)) {}
+    Figures run();
+
+  private:
+    /// A start to make later through the real screens, on a copy of a folder.
+    struct Sample {
+        std::filesystem::path folder;
+        std::string expect;  // "old", "new", "loaded", "refused" or "new game"
+    };
+
+    void playGames();
+    void attackSave(soak::Playthrough& p, frame::MapScene& scene, const SaveBytes& old, const SaveBytes& now,
+                    std::uint64_t seed);
+    int perSaveKills() const;
+    void keepSample(const std::filesystem::path& folder, const std::string& expect);
+    void mutateSaves();
+    void startSamples();
+
+    Options o_;
+    Figures f_;
+    std::vector<SaveBytes> saves_;
+    int cursor_ = 0;
+    std::vector<Sample> samples_;
+};
+
+/// The figures as the tables of a report.
+std::string report(const Figures& f, const Options& o);
+
+}  // namespace dm::attack

@@ -1,0 +1,67 @@
+#include "tools/attack/kills.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tools/attack/kill.h"
+#include "tools/attack/resume.h"
+
+namespace dm::attack {
+namespace {
+
+SaveState parsed(const SaveBytes& b) {
+    return {nlohmann::json::parse(b.settings, nullptr, false),
+            nlohmann::json::parse(b.store, nullptr, false)};
+}
+
+}  // namespace
+
+SaveBytes killSave(const KillPlan& plan, int& cursor, KillTally& tally) {
+    // A first run to its end gives the new save and the steps it takes.
+    writeSave(plan.folder, plan.old);
+    const KillRun whole = runKilledAt(plan.save, -1);
+    const SaveBytes fresh = readSave(plan.folder);
+    if (!whole.finished || fresh.empty() || fresh == plan.old) {
+        tally.failures.push_back("the save did not run whole: " + whole.trouble);
+        return fresh;
+    }
+    ++tally.saves;
+    const SaveState oldState = parsed(plan.old), newState = parsed(fresh);
+    const int steps = static_cast<int>(whole.steps.size());  // the last is the exit, all done
+    for (int k = 0; k < plan.kills; ++k) {
+        const int at = cursor++ % steps;
+        writeSave(plan.folder, plan.old);
+        const KillRun run = runKilledAt(plan.save, at);
+        const std::string label = run.steps.empty() ? "start" : run.steps.back().label();
+        if (!tally.steps.count(label)) tally.order.push_back(label);
+        StepTally& step = tally.steps[label];
+        ++tally.kills, ++step.kills;
+        const std::string where = "kill at " + label;
+        if (!run.killed) {
+            tally.failures.push_back(where + ": not killed (" + run.trouble + ")");
+            continue;
+        }
+        const auto found = foundSave(plan.folder);
+        std::string what;
+        if (!found)
+            what = "lost";
+        else if (*found == oldState)
+            what = "old", ++tally.old, ++step.old;
+        else if (*found == newState)
+            what = "new", ++tally.fresh, ++step.fresh;
+        else
+            what = "a mixture";
+        if (what == "lost" || what == "a mixture") {
+            tally.failures.push_back(where + ": the start found " + what);
+            continue;
+        }
+        const Resumed r = resume(plan.folder, plan.seed, false);
+        if (r.outcome != Outcome::Loaded)
+            tally.failures.push_back(where + ": the " + what + " save " + outcomeName(r.outcome) + " " +
+                                     r.why);
+        if (plan.sample) plan.sample(tally.kills, what);
+    }
+    writeSave(plan.folder, fresh);
+    return fresh;
+}
+
+}  // namespace dm::attack

@@ -1,0 +1,42 @@
+// Starting again on a documents folder, as the game does: the unfinished save is finished, the
+// settings are read, and a saved game is restored or refused with its files kept aside. The
+// restored game must then hold together and play a whole month.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/model/game.h"
+
+namespace dm::attack {
+
+/// The two files of one save, as read back.
+struct SaveState {
+    nlohmann::json settings;
+    nlohmann::json store;
+    bool operator==(const SaveState&) const = default;
+};
+
+/// The files of the save in a folder after the start's recovery; nothing when either is absent.
+std::optional<SaveState> foundSave(const std::filesystem::path& folder);
+
+enum class Outcome { NewGame, Loaded, Refused, Broken };
+
+struct Resumed {
+    Outcome outcome = Outcome::Broken;
+    std::string why;  // the refusal's reason, or what is broken
+};
+
+/// Opens the folder as the menu and the game scene do, then, for a loaded game, checks its records
+/// and plays a month by the rules with the rivals' own moves and the player's crew sent out.
+Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, bool playMonth = true);
+
+/// What is wrong between the records of a game, or "".
+std::string brokenRecords(const Game& game);
+
+const char* outcomeName(Outcome outcome);
+
+}  // namespace dm::attack
