@@ -1,5 +1,7 @@
 #include "menu/menuscene.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/engine.h"
@@ -84,7 +86,10 @@ void MenuScene::create(eng::Group& view) {
 
 int MenuScene::crowns() const {
     if (!loaded_ || !loaded_->contains("crowns") || !(*loaded_)["crowns"].is_number()) return 0;
-    return static_cast<int>((*loaded_)["crowns"].get<double>());
+    // A count below none or beyond what the game holds reads as none, as the game scene reads it.
+    const double n = (*loaded_)["crowns"].get<double>();
+    if (!(n >= 0 && n <= std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(n);
 }
 
 void MenuScene::willShow() {

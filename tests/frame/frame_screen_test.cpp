@@ -170,6 +170,15 @@ TEST_F(Frame, TheMenuUnlocksTheThirdCityForSixCrowns) {
     EXPECT_EQ(s["crowns"], 0);
 }
 
+TEST_F(Frame, TheUnlockCountsACrownCountTheGameCannotHoldAsNone) {
+    const std::pair<json, const char*> cases[] = {{7, "7"}, {1e300, "0"}, {-3, "0"}, {"lots", "0"}};
+    for (const auto& [stored, shown] : cases) {
+        start(json{{"crowns", stored}});
+        ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+        EXPECT_TRUE(d().shows(std::string("Cost: 6 Crowns\nYou have ") + shown + " crowns")) << stored;
+    }
+}
+
 TEST_F(Frame, AFinalScoreBecomesTheHighScoreOnlyWhenItBeatsIt) {
     start(json{{"crowns", 2}});
     newGame("Poetown\n1985");
