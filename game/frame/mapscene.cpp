@@ -137,6 +137,13 @@ void MapScene::onEmptyStack() {
 void MapScene::destroy() {
     stage_->popups.onEmpty = nullptr;
     map_.reset();
+    // The sounds this scene loaded go with it, so that game after game holds no more of them.
+    eng::Audio& audio = eng::engine().audio();
+    ui::Sounds& s = stage_->sounds;
+    for (eng::Audio::Sound* sound : {&s.gunshot, &s.contemplative, &s.sumpthinsUp}) {
+        if (*sound) audio.dispose(*sound);
+        *sound = 0;
+    }
 }
 
 void MapScene::wireHooks() {

@@ -131,6 +131,7 @@ TEST_F(Frame, AMonthIsSavedAndResumedAsItWas) {
 
 TEST_F(Frame, TheResetKeepsTheCrownsAndOffersANewGame) {
     start(json{{"crowns", 7}, {"highScore", 1234}});
+    const int menuSounds = d().heldSounds();
     newGame("Poetown\n1985");
     playMonth();
     ASSERT_TRUE(d().tap("turnButton.png"));
@@ -145,6 +146,7 @@ TEST_F(Frame, TheResetKeepsTheCrownsAndOffersANewGame) {
     EXPECT_TRUE(d().shows("Poetown\n1985"));
     EXPECT_FALSE(d().shows("Resume"));
     EXPECT_TRUE(d().shows("High Score:\n1,234"));
+    EXPECT_EQ(d().heldSounds(), menuSounds) << "the game's sounds went with it";
     const json s = settings();
     EXPECT_EQ(s["data"], false);
     EXPECT_EQ(s["crowns"], 7);

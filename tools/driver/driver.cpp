@@ -1,6 +1,7 @@
 #include "tools/driver/driver.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "engine/dialogs.h"
@@ -50,12 +51,14 @@ class RecordingAudio : public eng::Audio {
     void setVolume(int, float) override {}
     void setMasterVolume(float) override {}
     void stop(int) override {}
-    void dispose(Sound) override {}
+    void dispose(Sound sound) override { held.erase(sound); }
     std::vector<std::string> played;
+    std::set<Sound> held;  // loaded and not yet disposed
 
   private:
     Sound remember(const std::string& file) {
         files_.push_back(file);
+        held.insert(static_cast<Sound>(files_.size()));
         return static_cast<Sound>(files_.size());
     }
     std::vector<std::string> files_;
@@ -276,6 +279,10 @@ bool Driver::answerStore(const std::string& state) {
     s.listener({state, s.last});
     impl_->settle();
     return true;
+}
+
+int Driver::heldSounds() const {
+    return static_cast<int>(impl_->audio.held.size());
 }
 
 json Driver::requests() {

@@ -48,6 +48,8 @@ class Driver {
     nlohmann::json requests();
     /// Whether any shown item has this text or image.
     bool shows(const std::string& name);
+    /// Sounds loaded and not yet freed.
+    int heldSounds() const;
 
     eng::Engine& engine();
 
