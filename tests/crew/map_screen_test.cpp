@@ -88,6 +88,28 @@ TEST(MapScreen, TheCountShowsOverTheHustleIconAndBesideARivalsTagAndStash) {
     EXPECT_EQ(drawnAt(c, rival, {23, 31}).size(), 1u);
 }
 
+TEST(MapScreen, TheMapDragsSidewaysAtMostOneSquarePastEitherEdge) {
+    struct Case {
+        const char* city;
+        float start, leftmost;  // the layer's x at the show and at its left stop; the right stop is a side
+    };
+    const Case cases[] = {{"Poetown\n1985", -54.29f, -194.29f}, {"Chicago\n1925", -182.86f, -451.43f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.city);
+        CrewScreen c(k.city);
+        const float& x = c.stage().layers.map->x;
+        EXPECT_NEAR(x, k.start, 0.01f);
+        c.driver().drag(200, 200, 170, 200);
+        EXPECT_NEAR(x, k.start - 30, 0.01f);
+        c.driver().drag(100, 200, 400, 200);
+        EXPECT_NEAR(x, 85.71f, 0.01f);
+        for (int n = 0; n < 3; ++n) c.driver().drag(300, 200, 0, 200);
+        EXPECT_NEAR(x, k.leftmost, 0.01f);
+        // A drag is no tap: no region opened.
+        EXPECT_TRUE(c.popups().empty());
+    }
+}
+
 TEST(MapScreen, TheOverlayCoversTheMapBesideTheContent) {
     // A squarer screen shows the map past both sides of the content: the dimmed overlay lies
     // there too, so a tap beside an open popup closes it like any tap on the overlay.
