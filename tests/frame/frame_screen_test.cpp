@@ -29,13 +29,16 @@ class Frame : public ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
     }
-    void start(const json& settings = json(), const std::string& store = "none") {
+    void start(const json& settings = json(), const std::string& store = "none", int width = 480,
+               int height = 854) {
         driver_.reset();
         if (!settings.is_null()) std::ofstream(data_ / "settings.json") << settings.dump();
         tools::DriverOptions o;
         o.data = data_;
         o.seed = 9;
         o.store = store;
+        o.width = width;
+        o.height = height;
         driver_ = std::make_unique<tools::Driver>(o);
     }
     void newGame(const std::string& city) {
@@ -91,6 +94,25 @@ TEST_F(Frame, ANewGameInEachCityComesToPlay) {
         EXPECT_EQ(stage().footer.cash->text, "$ 10,000");
         EXPECT_FALSE(overlayShown());
         EXPECT_EQ(game().player().soldiers.count(), c.city == City::Chicago ? 29 : 5);
+    }
+}
+
+TEST_F(Frame, ShorterScreensRaiseTheFooterButtonsAndTheMakersLogo) {
+    const struct {
+        int height;  // pixels, on a screen 480 wide
+        float logoY, turnY;
+    } screens[] = {{768, 458, 480}, {816, 458, 490}, {840, 478, 490}};
+    auto yOf = [&](const std::string& image) {
+        for (const eng::Item& i : d().look())
+            if (i.name == image) return i.bounds.y + i.bounds.h / 2;
+        return -1.f;
+    };
+    for (const auto& s : screens) {
+        start(json(), "none", 480, s.height);
+        EXPECT_FLOAT_EQ(yOf("pelmora_logo.png"), s.logoY) << s.height;
+        newGame("Poetown\n1985");
+        EXPECT_FLOAT_EQ(yOf("turnButton.png"), s.turnY) << s.height;
+        EXPECT_FLOAT_EQ(yOf("crewButton.png"), s.turnY - 3) << s.height;
     }
 }
 
