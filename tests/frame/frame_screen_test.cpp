@@ -203,6 +203,36 @@ TEST_F(Frame, TheUnlockCountsACrownCountTheGameCannotHoldAsNone) {
     }
 }
 
+TEST_F(Frame, TheMenuPlaysItsShotsAndMusicAsTheSoundSettingsSay) {
+    const struct {
+        json settings;  // null: no settings file
+        int shots;
+        bool music;
+    } cases[] = {{json(), 7, true},
+                 {json{{"allsound", true}, {"sound", true}}, 7, true},
+                 {json{{"allsound", true}, {"sound", false}}, 7, false},
+                 {json{{"allsound", false}, {"sound", true}}, 0, false}};
+    auto heard = [](const json& requests, const std::string& file) {
+        int n = 0;
+        for (const json& r : requests) n += r.value("sound", "") == file;
+        return n;
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(data_ / "settings.json");
+        start(c.settings);
+        d().wait(3000);  // the fade in, then the music 2150 ms after it
+        const json asked = d().requests();
+        EXPECT_EQ(heard(asked, "Gunshot.mp3"), c.shots) << c.settings;
+        EXPECT_EQ(heard(asked, "SumpthinsUp.mp3"), c.music ? 1 : 0) << c.settings;
+    }
+    // Leaving the menu before its music starts: it never starts, there or in the game.
+    start(json{{"allsound", true}, {"sound", true}});
+    d().wait(1000);
+    ASSERT_TRUE(d().tap("Poetown\n1985"));
+    d().wait(3000);
+    EXPECT_EQ(heard(d().requests(), "SumpthinsUp.mp3"), 0);
+}
+
 TEST_F(Frame, AFinalScoreBecomesTheHighScoreOnlyWhenItBeatsIt) {
     start(json{{"crowns", 2}});
     newGame("Poetown\n1985");
