@@ -268,6 +268,7 @@ TEST_F(Frame, ACrownPackIsBoughtInEachStore) {
         EXPECT_EQ(game().keep.crowns, 4) << s.store;
         EXPECT_EQ(settings()["crowns"], 4) << s.store;
         EXPECT_EQ(d().popups().back(), "blackMarket") << s.store;
+        EXPECT_TRUE(d().shows("x 4")) << s.store << ": the market counts the new crown at once";
         const std::string after = d().requests().dump();
         EXPECT_EQ(after.find("consume") != std::string::npos, s.consumed != nullptr)
             << s.store << ": " << after;
