@@ -324,6 +324,30 @@ TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {
     EXPECT_TRUE(d().shows("third"));
 }
 
+TEST_F(Frame, EachTapOnTheOverlayClosesOnlyTheTopAndTheTurnPanelOnlyInPlay) {
+    start();
+    newGame("Poetown\n1985");
+    using Kinds = std::vector<std::string>;
+    stage().hooks.activateRegion(Square{3, 3});
+    ui::displayMessage(stage(), "Over the region.");
+    ASSERT_EQ(d().popups(), (Kinds{"region", "message"}));
+    tapOverlay();
+    EXPECT_EQ(d().popups(), Kinds{"region"});
+    tapOverlay();
+    EXPECT_TRUE(d().popups().empty());
+
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    game().state = GameState::Cash;  // a report page of the month's end
+    ui::displayMessage(stage(), "Over a report page.");
+    tapOverlay();
+    EXPECT_EQ(d().popups(), Kinds{"turn"});
+    tapOverlay();
+    EXPECT_EQ(d().popups(), Kinds{"turn"}) << "the pages close only by their own buttons";
+    game().state = GameState::Play;
+    tapOverlay();
+    EXPECT_TRUE(d().popups().empty());
+}
+
 TEST_F(Frame, ANoteClosesByItsMarkAsByItsPanelAndTheChainGoesOn) {
     start();
     newGame("Poetown\n1985");
