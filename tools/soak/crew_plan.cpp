@@ -57,21 +57,48 @@ Square dealingSquare(Game& g, const Soldier& s, const std::vector<Square>& turf,
     return g.player().stash.onMap() ? g.player().stash : (turf.empty() ? Square{1, 1} : turf.front());
 }
 
+/// The square where a living rival whose stash is hidden most likely keeps it: one it holds alone,
+/// with the most of its dealers, that no snoop of the player looked at lately.
+std::optional<Square> likelyStash(Game& g, const MonthMemory& memory) {
+    std::optional<Square> best;
+    int most = 0;
+    for (const Region& r : g.grid.regions()) {
+        const int c = r.controller;
+        if (c < 2 || c > clubCount || !g.alive(c) || g.club(c).stashShown) continue;
+        bool lately = false;
+        for (const auto& [square, turn] : memory.snooped) lately |= square == r.square && g.turn - turn < 4;
+        if (lately) continue;
+        int dealers = countJob(r, Job::Snoop) > 0 ? -100 : 0;
+        for (const Soldier* o : r.of(c)) dealers += o->job == Job::Deal;
+        if (dealers > most) most = dealers, best = r.square;
+    }
+    return best;
+}
+
+/// What the player's pay thresholds are moved by: the difficulty, and in the third city any club but
+/// the city's own outfit has them lowered.
+Money payOffset(const Game& g) {
+    Money offset = 100 * (g.difficulty - 2);
+    if (g.city == City::Chicago && g.player().name != "Chicago Outfit") offset -= 100;
+    return offset;
+}
+
 }  // namespace
 
 std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt19937_64& rng) {
     Club& me = g.player();
     std::vector<std::shared_ptr<Soldier>> crew;
     for (int n = 1; n <= me.soldiers.count(); ++n) crew.push_back(me.soldiers.shared(n));
-    int knives = 0;
-    for (const auto& s : crew) knives += s->weapon == Weapon::Knife && s->job != Job::Prison;
     const GunOffer& offer = g.gunOffer;
-    const int spare = offer.grade == Weapon::SmallArms   ? me.small
-                      : offer.grade == Weapon::LargeArms ? me.large
-                                                         : me.heavy;
-    // Guns while some of the crew carry knives, or better guns than the crew has.
+    // Guns while more of the crew carry worse ones than the stock holds.
+    int worse = 0, better = 0;
+    for (const auto& s : crew)
+        worse += static_cast<int>(s->weapon) < static_cast<int>(offer.grade) && s->job != Job::Prison &&
+                 (offer.grade != Weapon::HeavyArms || s->job != Job::Deal);  // heavy arms may not deal
+    for (Weapon w : {Weapon::SmallArms, Weapon::LargeArms, Weapon::HeavyArms})
+        if (static_cast<int>(w) >= static_cast<int>(offer.grade)) better += me.stock(w);
     if (!memory.bought && g.turn > 1 && offer.quantity > offer.bought &&
-        me.cash > offer.cost * offer.quantity + 8000 && (knives > spare || offer.grade != Weapon::SmallArms))
+        me.cash > offer.cost * offer.quantity + 8000 && worse > better)
         return Intent{Intent::Buy, {}, {}, Job::Idle, Weapon::Knife, 0};
 
     // Arm the fighters first: raiders and protectors, then the dealers with what is left.
@@ -134,28 +161,70 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
                 if (m.get() == weakest) return Intent{Intent::Clear, m, {}, Job::Idle, Weapon::Knife, 0};
         }
 
-    // Enough lieutenants to succeed the captain and to supervise the turf.
-    if (lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4))
+    // Enough lieutenants to succeed the captain and to supervise the turf; and more while the crew's pay
+    // is low and the cash can bear their salaries, since a lieutenant's salary counts in the crew's
+    // average pay, which its respect follows.
+    const Money rising = 1500 + payOffset(g);  // the lowest average pay that lifts respect
+    const bool lowPay = memory.avgPay > 0 && memory.avgPay < rising + 300 && g.turn > 2;
+    const bool moreLieutenants =
+        lieutenants < std::min(2 + static_cast<int>(turf.size()) / 3, crewSize / 4) ||
+        (lowPay && me.cash > 10000 + 4000 * static_cast<Money>(lieutenants) && lieutenants < crewSize - 1);
+    if (moreLieutenants)
         for (const auto& s : crew)
-            if (s->rank == Rank::Scout && available(*s) && !memory.skip.count(s.get()) && s->respect >= 6)
-                return Intent{Intent::Promote, s, home, Job::Idle, Weapon::Knife, 0};
+            if (s->rank == Rank::Scout && !memory.skip.count(s.get()) && s->respect >= 4 &&
+                s->recovery == 0 && s->prisontime == 0 &&
+                (available(*s) || (s->onMap() && (s->job == Job::Deal || s->job == Job::Protect))))
+                return Intent{Intent::Promote, s, s->onMap() ? s->square : home, Job::Idle, Weapon::Knife, 0};
 
-    // The raid goes to the weakest rival corner beside the turf that has dealers to drive out.
-    std::optional<Square> target;
-    int targetAim = 0;
-    for (const Region& r : g.grid.regions()) {
-        if (rivalDealers(r) == 0 || (!nearTurf(r.square) && !turf.empty())) continue;
+    // Raids: a won challenge lifts the respect of the whole crew, and a rival stash that shows is worth
+    // its takings too. The targets: the shown stashes wherever they are, then the rival corners beside
+    // the turf that have dealers to drive out, the weakest first. Each takes raiders until they outgun
+    // the rivals there by half again, and only while the free armed scouts can get that far.
+    auto rivalAim = [&](const Region& r) {
         int aim = 0;
         for (int c = 2; c <= clubCount; ++c)
             for (const Soldier* o : r.of(c)) aim += cleanPower(*o);
-        if (!target || aim < targetAim) target = r.square, targetAim = aim;
+        return aim;
+    };
+    std::vector<std::pair<int, Square>> targets;  // the rivals' aim there, and the square
+    for (int c = 2; c <= clubCount; ++c) {
+        const Club& rival = g.club(c);
+        if (g.alive(c) && rival.stashShown && rival.stash.onMap())
+            targets.emplace_back(rivalAim(g.grid.at(rival.stash)) - 1000, rival.stash);  // ahead of the rest
     }
-    int freeAim = 0, freeArmed = 0;
+    // The smallest living rival is hunted wherever it deals: a club whose men are all driven off the
+    // streets or out of it is finished.
+    int prey = 0;
+    for (int c = 2; c <= clubCount; ++c)
+        if (g.alive(c) && (prey == 0 || g.club(c).soldiers.count() < g.club(prey).soldiers.count())) prey = c;
+    for (const Region& r : g.grid.regions()) {
+        bool hunted = false;
+        for (const Soldier* o : r.of(prey)) hunted |= o->job == Job::Deal;
+        if (rivalDealers(r) > 0 && (hunted || nearTurf(r.square) || turf.empty()))
+            targets.emplace_back(rivalAim(r), r.square);
+    }
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    int freeAim = 0;
     for (const auto& s : crew)
         if (available(*s) && s->rank == Rank::Scout && s->weapon != Weapon::Knife &&
             !memory.skip.count(s.get()))
-            freeAim += cleanPower(*s), ++freeArmed;
-    const bool raid = target && freeArmed >= 2 && freeAim > targetAim * 3 / 2 && crewSize >= 8;
+            freeAim += cleanPower(*s);
+    std::optional<Square> target;
+    bool raid = false;
+    for (const auto& [order, sq] : targets) {
+        const int theirs = order < 0 ? order + 1000 : order;
+        int ours = 0;
+        for (const Soldier* m : g.grid.at(sq).of(playerClub))
+            if (m->job == Job::Raid) ours += cleanPower(*m);
+        if (!target) target = sq;             // heavy arms go raiding in any case
+        if (ours * 2 > theirs * 3) continue;  // enough there already
+        if ((ours + freeAim) * 2 > theirs * 3) {
+            target = sq, raid = true;
+            break;
+        }
+    }
+    raid = raid && crewSize >= 6 && raiders < std::max(2, crewSize / 3);
 
     for (const auto& s : crew) {
         if (!available(*s) || memory.skip.count(s.get())) continue;
@@ -171,14 +240,12 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
             ++raiders;
             return place(Job::Raid, *target);
         }
-        if (scout && snoops == 0 && g.turn > 1 && target) {
-            bool hidden = false;
-            for (int r = 2; r <= clubCount; ++r) hidden |= g.alive(r) && !g.club(r).stashShown;
-            if (hidden && s->snoop >= 5) {
+        // A snoop looks for a hidden stash where a rival deals most, which is where it keeps it.
+        if (scout && snoops < 2 && g.turn > 2 && s->snoop >= 5 && crewSize >= 6)
+            if (auto hideout = likelyStash(g, memory)) {
                 ++snoops;
-                return place(Job::Snoop, *target);
+                return place(Job::Snoop, *hideout);
             }
-        }
         // Guards: one on the stash, then one on each busy corner of the turf.
         const int guards = memory.avgPay >= 1600 ? 1 + static_cast<int>(turf.size()) / 2 : 1;
         if (scout && protectors < guards && crewSize >= 6) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "game/model/game.h"
 
@@ -24,12 +26,14 @@ struct Intent {
 
 /// What the player remembers through a month and across months.
 struct MonthMemory {
-    bool bought = false;            // the street offer, this month
-    int stashMoved = 0;             // the turn of the stash's last move
-    int advised = 0;                // the turn the lieutenants were last heard
-    Money avgPay = 0;               // the last Cash page's average crew pay
-    std::set<const Soldier*> skip;  // soldiers given up on this month
-    int cleared = 0;                // dealers called back this month
+    bool bought = false;                          // the street offer, this month
+    int stashMoved = 0;                           // the turn of the stash's last move
+    int advised = 0;                              // the turn the lieutenants had nothing more worth taking
+    int adviceTaken = 0;                          // pieces of advice taken this month
+    Money avgPay = 0;                             // the last Cash page's average crew pay
+    std::set<const Soldier*> skip;                // soldiers given up on this month
+    int cleared = 0;                              // dealers called back this month
+    std::vector<std::pair<Square, int>> snooped;  // squares a snoop was sent to, with the turn
 };
 
 std::optional<Intent> nextIntent(Game& game, const MonthMemory& memory, std::mt19937_64& rng);

@@ -149,12 +149,17 @@ std::string Playthrough::replay(const std::filesystem::path& folder) const {
     std::string how =
         fmt::format("seed {}: run each script in turn on one empty documents folder DIR:\n", seed_);
     for (std::size_t n = 0; n < scripts_.size(); ++n) {
-        const auto file = dir / fmt::format("{}.drive", n + 1);
-        std::ofstream out(file);
+        std::ofstream out(dir / fmt::format("{}.drive", n + 1));
         for (const std::string& line : scripts_[n]) out << line << '\n';
-        how += fmt::format("  build/drive --data DIR --seed {} --store {} --size {}x{} < {}\n", seed_, store_,
-                           width_, height_, file.string());
     }
+    const std::string drive = fmt::format("build/drive --data DIR --seed {} --store {} --size {}x{}", seed_,
+                                          store_, width_, height_);
+    // A monkey that quits often leaves thousands of scripts: one loop then says it all.
+    if (scripts_.size() > 3)
+        return how + fmt::format("  for n in $(seq 1 {}); do {} < {}/$n.drive; done\n", scripts_.size(),
+                                 drive, dir.string());
+    for (std::size_t n = 0; n < scripts_.size(); ++n)
+        how += fmt::format("  {} < {}\n", drive, (dir / fmt::format("{}.drive", n + 1)).string());
     return how;
 }
 

@@ -228,6 +228,7 @@ class Sensible {
         recruits_ = 0;
         memory_.skip.clear();
         memory_.cleared = 0;
+        memory_.adviceTaken = 0;
         intent_.reset();
     }
 
@@ -239,6 +240,8 @@ class Sensible {
         if (!intent_) {
             intent_ = nextIntent(game(), memory_, rng_);
             if (intent_ && intent_->kind == Intent::Clear) ++memory_.cleared;
+            if (intent_ && intent_->kind == Intent::Place && intent_->job == Job::Snoop)
+                memory_.snooped.emplace_back(intent_->square, game().turn);
         }
         if (!intent_) {
             planned_ = true;
@@ -376,41 +379,46 @@ class Sensible {
         close();
     }
 
-    /// The lieutenants' advice worth taking: a bonus that lifts the crew's respect when the club can
-    /// afford it, and the expulsion of the disloyal lieutenant.
+    /// The lieutenants' advice worth taking, one piece after another while there is some: the expulsion
+    /// of a disloyal lieutenant or of one who may talk in court, a bonus that lifts the crew's respect,
+    /// the quarrel settled for the lieutenant, a side deal or a quieter neighbourhood, the jury
+    /// persuaded, a rival soldier bribed; the money ones only while the club can spare it.
     void advice() {
         if (!intent_ || intent_->kind != Intent::Advice) {
             tapOverlay(s_);
             return;
         }
-        memory_.advised = game().turn;
         intent_.reset();
         const Money cash = game().player().cash;
-        for (const char* take : {"Expel Him", "Expel him", "Give $20,000"}) {
-            if (std::string_view(take) == "Give $20,000" && cash < 45000) continue;
-            for (const eng::Item& b : buttonsOnTop(s_))
-                if (trimmed(b.name) == take) {
-                    s_.tap(take);  // by name, which scrolls the list to a report below its edge
-                    return;
-                }
-        }
+        const struct {
+            const char* take;
+            Money spare;  // the cash the club keeps back before paying for it
+        } worth[] = {{"Expel Him", 0}, {"Expel him", 0},       {"Give $20,000", 30000}, {"I agree", 0},
+                     {"Go for it", 0}, {"Pay $10,000", 25000}, {"Give $5,000", 25000}};
+        if (++memory_.adviceTaken <= 4)
+            for (const auto& w : worth) {
+                if (cash < w.spare) continue;
+                for (const eng::Item& b : buttonsOnTop(s_))
+                    if (trimmed(b.name) == w.take) {
+                        s_.tap(b.name);  // by name, which scrolls the list to a report below its edge
+                        return;
+                    }
+            }
+        memory_.advised = game().turn;
         tapOverlay(s_);
     }
 
     bool wantsRecruits() {
-        Game& g = game();
-        const Roster& crew = g.player().soldiers;
         double respect = 0;
-        int scouts = 0, turf = 0;
-        crew.forEach([&](const Soldier& m) {
+        int scouts = 0;
+        game().player().soldiers.forEach([&](const Soldier& m) {
             if (m.isCaptain()) return;
             respect += m.respect;
             ++scouts;
         });
-        for (const Region& r : g.grid.regions()) turf += r.controller == playerClub;
-        // Pay above the top band's threshold keeps respect rising with a recruit more to pay.
-        return scouts < 4 || ((respect / scouts >= 7 || (respect / scouts >= 6 && memory_.avgPay >= 1900)) &&
-                              crew.count() < 3 * turf + 5);
+        // The rivals take every recruit their respect brings and grow by two a month; a crew that wins its
+        // fights and can pay lieutenants' salaries keeps its respect as it grows too.
+        return scouts < 6 || respect / scouts >= 5.5;
     }
 
     void market() {
@@ -446,9 +454,10 @@ class Sensible {
             tapOverlay(s_);
             return;
         }
-        // Promoting goes the way of placing, through the chooser to the card.
+        // Promoting a man off the map goes the way of placing, through the chooser to the card; one on
+        // the map is promoted from his card in the region.
         const bool promoting = intent_->kind == Intent::Promote;
-        const bool place = intent_->kind == Intent::Place || promoting;
+        const bool place = intent_->kind == Intent::Place || (promoting && !soldier->onMap());
         const bool clearing = intent_->kind == Intent::Clear;
         const bool done = clearing    ? soldier->job == Job::Idle
                           : promoting ? soldier->rank != Rank::Scout
@@ -460,7 +469,9 @@ class Sensible {
             tapOverlay(s_);
             return;
         }
-        const Square sq = intent_->kind == Intent::Gear || clearing ? soldier->square : intent_->square;
+        const Square sq = intent_->kind == Intent::Gear || clearing || (promoting && !place)
+                              ? soldier->square
+                              : intent_->square;
         const std::string regionName = sq.onMap() ? game().grid.at(sq).name : "";
         const std::string name = soldier->name;
         soldier.reset();  // no hold on him across the tap
