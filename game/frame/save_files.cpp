@@ -1,5 +1,6 @@
 #include "game/frame/save_files.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/storage.h"
@@ -7,12 +8,23 @@
 namespace dm::save {
 namespace {
 
+/// A save is five arrays and objects deep at most. Far deeper nesting is damage, and a table that
+/// deep could not be copied or written back without running out of stack.
+constexpr int deepest = 64;
+
 std::optional<nlohmann::json> readObject(const std::filesystem::path& file, bool* damaged) {
     if (damaged) *damaged = false;
     const auto text = eng::readWhole(file);
     if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    int depth = 0;
+    auto j = nlohmann::json::parse(
+        *text,
+        [&depth](int d, nlohmann::json::parse_event_t, nlohmann::json&) {
+            depth = std::max(depth, d);
+            return true;
+        },
+        false);
+    if (j.is_discarded() || !j.is_object() || depth > deepest) {
         if (damaged) *damaged = true;
         return std::nullopt;
     }

@@ -241,6 +241,17 @@ TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
     }
 }
 
+TEST_F(SaveFilesTest, NestingFarDeeperThanASaveIsDamage) {
+    // Deep enough that copying or writing the table back would run out of stack.
+    const std::size_t depth = 200000;
+    std::ofstream(folder / save::SaveFiles::settingsName)
+        << "{\"city\": \"Baltimore\", \"data\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    save::SaveFiles files(folder);
+    bool damaged = false;
+    EXPECT_FALSE(files.loadSettings(&damaged).has_value());
+    EXPECT_TRUE(damaged);
+}
+
 TEST_F(SaveFilesTest, DamagedFilesAreKeptAside) {
     save::SaveFiles files(folder);
     std::ofstream(folder / save::SaveFiles::settingsName) << "{not json";
