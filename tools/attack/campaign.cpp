@@ -119,7 +119,10 @@ void Campaign::keepSample(const fs::path& folder, const std::string& expect) {
 
 void Campaign::mutateSaves() {
     if (saves_.empty()) return f_.failures.push_back("no saves to mutate");
-    const fs::path folder = o_.out / "mutant";
+    // In memory where the system offers it: the saves written back each sync their files.
+    const fs::path shm = "/dev/shm";
+    const fs::path folder =
+        fs::is_directory(shm) ? shm / fmt::format("dravik-attack-{}", ::getpid()) : o_.out / "mutant";
     fs::create_directories(folder);
     std::mt19937_64 rng(o_.seed * 7919);
     const int cuts = o_.mutations / 10;
@@ -167,6 +170,7 @@ void Campaign::mutateSaves() {
             keepSample(folder, outcomeName(r.outcome));
         }
     }
+    if (folder.parent_path() == shm) fs::remove_all(folder);
 }
 
 void Campaign::startSamples() {
@@ -199,6 +203,8 @@ std::string report(const Figures& f, const Options& o) {
         r += fmt::format("| {} | {} | {} | {} |\n", label, t.kills, t.old, t.fresh);
     }
     r += fmt::format("| all | {} | {} | {} |\n\n", f.kills.kills, f.kills.old, f.kills.fresh);
+    r += fmt::format("{} of the starts that finished a cut save were killed as well, and started again\n\n",
+                     f.kills.recoveriesKilled);
     r += fmt::format("## Mutations\n\n{} mutations of {} real saves ({:.1f} s)\n\n", o.mutations, f.saves,
                      f.mutated);
     r += "| mutation | loaded, played a month | refused, kept aside | new game | broken "

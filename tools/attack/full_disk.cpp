@@ -34,7 +34,7 @@ void oneTrial(const DiskPlan& plan, DiskTally& tally, const std::string& where,
             tally.failures.push_back(where + ": told it failed, but the new save stands");
         if (!told && !isNew) tally.failures.push_back(where + ", " + when + ": failed without a word");
         if (std::string(when) == "full") isOld ? ++tally.old : ++tally.fresh;
-        const Resumed r = resume(plan.folder, plan.seed, false);
+        const Resumed r = resume(plan.folder, plan.seed, Reach::Open);
         if (r.outcome != Outcome::Loaded)
             tally.failures.push_back(where + ", " + when + ": " + outcomeName(r.outcome) + " " + r.why);
     };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frame/save_files.h"
 #include "tools/attack/kill.h"
 #include "tools/attack/resume.h"
 
@@ -40,6 +41,12 @@ SaveBytes killSave(const KillPlan& plan, int& cursor, KillTally& tally) {
             tally.failures.push_back(where + ": not killed (" + run.trouble + ")");
             continue;
         }
+        if (std::filesystem::exists(plan.folder / save::SaveFiles::pendingName)) {
+            // The next start finishes the save; kill that start too, at one of its own steps.
+            const auto recover = [&plan] { save::SaveFiles(plan.folder).recover(); };
+            const KillRun again = runKilledAt(recover, k % 24);
+            tally.recoveriesKilled += again.killed;
+        }
         const auto found = foundSave(plan.folder);
         std::string what;
         if (!found)
@@ -54,7 +61,7 @@ SaveBytes killSave(const KillPlan& plan, int& cursor, KillTally& tally) {
             tally.failures.push_back(where + ": the start found " + what);
             continue;
         }
-        const Resumed r = resume(plan.folder, plan.seed, false);
+        const Resumed r = resume(plan.folder, plan.seed, Reach::Open);
         if (r.outcome != Outcome::Loaded)
             tally.failures.push_back(where + ": the " + what + " save " + outcomeName(r.outcome) + " " +
                                      r.why);

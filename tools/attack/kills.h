@@ -21,6 +21,7 @@ struct KillTally {
     std::map<std::string, StepTally> steps;  // by the killed call, in the order of the save
     std::vector<std::string> order;
     int kills = 0, old = 0, fresh = 0, saves = 0;
+    int recoveriesKilled = 0;  // starts that were finishing the save, killed too, then started again
     std::vector<std::string> failures;
 };
 

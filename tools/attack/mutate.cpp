@@ -136,12 +136,12 @@ Mutation damageText(std::string text, Rng& rng) {
             return {"a stretch doubled", text.insert(from, text.substr(from, n))};
         }
         case 6: {
-            // Nested deeper than any save, to the depth a parser might not survive.
+            // Nested deeper than any save, to the depth a parser or a writer might not survive.
             const std::size_t depth = std::size_t{1} << (4 + below(rng, 17));
-            const std::size_t at = text.find(':');
+            const std::string deep = "\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + ",";
+            const std::size_t at = text.find('{');
             if (at == std::string::npos) return {"deep nesting", std::string(depth, '[')};
-            return {"deep nesting", text.substr(0, at + 1) + std::string(depth, '[') +
-                                        std::string(depth, ']') + "," + text.substr(at + 1)};
+            return {"deep nesting", text.insert(at + 1, deep)};
         }
         case 7: {
             // A key given twice: the second one holds a number where the first held anything.

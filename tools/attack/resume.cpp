@@ -60,14 +60,15 @@ std::string brokenRecords(const Game& game) {
     return "";
 }
 
-Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, bool playMonth) {
+Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach reach) {
     // As the menu and then the game scene open the folder.
     save::SaveFiles files(folder);
     files.recover();
     bool damaged = false;
     const auto settings = files.loadSettings(&damaged);
     if (damaged) {
-        if (files.keepDamaged().empty()) return {Outcome::Broken, "unreadable settings were not kept aside"};
+        if (reach == Reach::PlayOn && files.keepDamaged().empty())
+            return {Outcome::Broken, "unreadable settings were not kept aside"};
         return {Outcome::Refused, "the settings are unreadable"};
     }
     const nlohmann::json table = settings.value_or(nlohmann::json::object());
@@ -86,7 +87,12 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, bool pla
     else
         error = save::restore(table, *store, game);
     if (error) {
+        // As the game scene refuses it: kept aside, and the menu offers a new game.
+        if (reach == Reach::Open) return {Outcome::Refused, error->what};
         if (files.keepDamaged().empty()) return {Outcome::Broken, "a refused save was not kept aside"};
+        nlohmann::json fresh = table;
+        fresh["data"] = false;
+        files.saveSettings(fresh);
         return {Outcome::Refused, error->what};
     }
     rollLieutenantAdvice(game);
@@ -94,15 +100,19 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, bool pla
     colorSquares(game);
     AIplace(game);
     if (std::string wrong = brokenRecords(game); !wrong.empty()) return {Outcome::Broken, "loaded: " + wrong};
-    // Written again, the loaded game must read back whole.
+    if (reach == Reach::Open) return {Outcome::Loaded, ""};
+    // Saved again as the month's end saves it, the loaded game must read back whole.
     nlohmann::json again = table;
     save::writeSettings(game, again);
+    if (!files.save(again, save::writeStore(game)))
+        return {Outcome::Broken, "the loaded game could not be saved"};
     Game twin(city, seed);
     assignHomeCorners(twin);
-    if (auto e = save::restore(again, save::writeStore(game), twin))
+    const auto settingsBack = files.loadSettings(), storeBack = files.loadStore();
+    if (!settingsBack || !storeBack) return {Outcome::Broken, "the loaded game saved unreadable files"};
+    if (auto e = save::restore(*settingsBack, *storeBack, twin))
         return {Outcome::Broken, "the loaded game does not load back: " + e->what};
-    if (playMonth)
-        if (std::string wrong = playOneMonth(game); !wrong.empty()) return {Outcome::Broken, wrong};
+    if (std::string wrong = playOneMonth(game); !wrong.empty()) return {Outcome::Broken, wrong};
     return {Outcome::Loaded, ""};
 }
 

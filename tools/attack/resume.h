@@ -30,9 +30,13 @@ struct Resumed {
     std::string why;  // the refusal's reason, or what is broken
 };
 
-/// Opens the folder as the menu and the game scene do, then, for a loaded game, checks its records
-/// and plays a month by the rules with the rivals' own moves and the player's crew sent out.
-Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, bool playMonth = true);
+/// How far a start goes: only opening the game and checking it, leaving the folder as the start
+/// found it; or, as a player goes on, writing back what the start writes, saving the loaded game
+/// and playing a month by the rules with the rivals' own moves and the player's crew sent out.
+enum class Reach { Open, PlayOn };
+
+/// Opens the folder as the menu and the game scene do, and goes on as far as asked.
+Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach reach = Reach::PlayOn);
 
 /// What is wrong between the records of a game, or "".
 std::string brokenRecords(const Game& game);
