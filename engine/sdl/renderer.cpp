@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/sdl/drawlist.h"
 #include "engine/sdl/fonts.h"
 
 namespace eng::sdl {
@@ -31,6 +33,10 @@ constexpr std::size_t layoutCacheTexts = 4096;
 constexpr std::size_t openFontLimit = 48;
 /// Larger text is drawn no sharper; it bounds the size of one rasterised line.
 constexpr int largestPixels = 400;
+/// Pictures of a frame's first commands kept under popups, each one the canvas's size.
+constexpr std::size_t layerLimit = 3;
+/// Images stretched once for drawing again at the same size, in canvases' worth of pixels.
+constexpr std::int64_t stretchedBudget = 4;
 
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -82,9 +88,33 @@ struct LoadedImage {
 };
 
 struct RasterLine {
-    TexturePtr texture;
+    std::shared_ptr<SDL_Texture> texture;
     int width = 0, height = 0;
 };
+
+/// A picture of the canvas after a frame's first commands: what lies beneath a popup.
+struct Layer {
+    TexturePtr texture;
+    DrawList commands;
+};
+
+std::shared_ptr<SDL_Texture> shared(SDL_Texture* t) {
+    return {t, TextureDeleter{}};
+}
+/// A texture that something else owns and outlives every frame.
+std::shared_ptr<SDL_Texture> borrowed(SDL_Texture* t) {
+    return {t, [](SDL_Texture*) {}};
+}
+
+/// The pixels a picture can touch: SDL's own whole pixels when it is drawn at its size, else a
+/// pixel more around the rectangle.
+SDL_Rect touched(const SDL_FRect& r, bool exact) {
+    if (exact)
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    const int l = static_cast<int>(std::floor(r.x)) - 1, t = static_cast<int>(std::floor(r.y)) - 1;
+    const int x = static_cast<int>(std::ceil(r.x + r.w)) + 1, b = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+    return {l, t, x - l, b - t};
+}
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -129,10 +159,24 @@ struct SdlRenderer::Impl {
     std::map<std::pair<int, int>, FontPtr> sized;
     std::map<std::string, LoadedImage> images;
     Lru<std::tuple<int, int, std::string>, RasterLine> lines{textCacheLines};
+    // Stretched images: those kept, and those of the frame before, kept once drawn twice at a size.
+    using StretchKey = std::tuple<std::string, int, int>;
+    std::list<std::pair<StretchKey, std::shared_ptr<SDL_Texture>>> stretched;
+    std::map<StretchKey, std::shared_ptr<SDL_Texture>> stretchedBefore, stretchedNow;
     Lru<std::tuple<std::string, float, std::string, float>, TextLayout> layouts{layoutCacheTexts};
     std::set<std::string> unknownFonts;
     float pixelScale = 0;
     bool clippedAway = false;
+    // Frames are recorded, then only what differs from the frame before is drawn again, on a
+    // canvas that keeps it. Without drawing into textures every frame is drawn whole.
+    bool software = false, targets = false;
+    TexturePtr canvas;
+    int width = 0, height = 0;
+    SDL_Color background{0, 0, 0, 255};
+    bool whole = true;  // the next frame is drawn whole
+    SDL_Rect clipRect{};
+    DrawList drawn, next;
+    std::vector<Layer> layers;
     int rasterised = 0;
     std::function<void()> redraw;
     std::optional<fs::path> capture;
@@ -229,6 +273,175 @@ struct SdlRenderer::Impl {
         }
         out.push_back(std::move(line));
     }
+
+    SDL_Rect screen() const { return {0, 0, width, height}; }
+
+    /// An image stretched to whole pixels, made as SDL's software renderer makes it for one copy:
+    /// scaled in the image's own format with no blending, then copied with the tint. Drawn at its
+    /// size, a clipped part of it has the very pixels it has when drawn whole.
+    std::shared_ptr<SDL_Texture> stretch(const std::string& file, SDL_Texture* image, int w, int h) {
+        const StretchKey key{file, w, h};
+        for (auto it = stretched.begin(); it != stretched.end(); ++it)
+            if (it->first == key) {
+                stretched.splice(stretched.begin(), stretched, it);
+                return it->second;
+            }
+        std::shared_ptr<SDL_Texture> made;
+        if (auto before = stretchedBefore.find(key); before != stretchedBefore.end()) {
+            // Drawn at this size two frames running: worth keeping.
+            made = before->second;
+            stretched.emplace_front(key, made);
+            std::int64_t pixels = 0;
+            for (auto it = stretched.begin(); it != stretched.end();) {
+                pixels += static_cast<std::int64_t>(std::get<1>(it->first)) * std::get<2>(it->first);
+                it = pixels > stretchedBudget * area(screen()) && it != stretched.begin()
+                         ? stretched.erase(it)
+                         : std::next(it);
+            }
+        } else if (auto now = stretchedNow.find(key); now != stretchedNow.end()) {
+            return now->second;
+        } else {
+            Uint32 format = 0;
+            SDL_QueryTexture(image, &format, nullptr, nullptr, nullptr);
+            made = shared(SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h));
+            if (!made) return nullptr;
+            SDL_Texture* target = SDL_GetRenderTarget(sdl);
+            SDL_SetRenderTarget(sdl, made.get());
+            SDL_SetTextureBlendMode(image, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(image, 255, 255, 255);
+            SDL_SetTextureAlphaMod(image, 255);
+            const SDL_Rect all{0, 0, w, h};
+            SDL_RenderCopy(sdl, image, nullptr, &all);
+            SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(sdl, target);
+            SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        }
+        stretchedNow[key] = made;
+        return made;
+    }
+
+    /// Keeps a command that draws something within its clip.
+    void record(DrawCommand command) {
+        command.clip = clipRect;
+        command.bounds = intersection(command.bounds, clipRect);
+        if (area(command.bounds) == 0) return;
+        command.seal();
+        next.push_back(std::move(command));
+    }
+
+    void draw(const DrawCommand& c, const SDL_Rect& within) {
+        const SDL_Rect limit = intersection(c.clip, within);
+        if (area(intersection(c.bounds, limit)) == 0) return;
+        SDL_RenderSetClipRect(sdl, &limit);
+        if (!c.texture) {
+            SDL_RenderGeometry(sdl, nullptr, c.vertices.data(), static_cast<int>(c.vertices.size()), nullptr,
+                               0);
+            return;
+        }
+        SDL_SetTextureColorMod(c.texture.get(), c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.texture.get(), c.mod.a);
+        if (c.flip != SDL_FLIP_NONE)
+            SDL_RenderCopyExF(sdl, c.texture.get(), nullptr, &c.dst, 0, nullptr, c.flip);
+        else
+            SDL_RenderCopyF(sdl, c.texture.get(), nullptr, &c.dst);
+    }
+    void draw(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect& within) {
+        for (std::size_t i = from; i < to && i < list.size(); ++i) draw(list[i], within);
+    }
+
+    /// Puts back, within `within`, the picture of the first `count` commands of the next frame:
+    /// the deepest layer that holds no more of them, or the background. Returns the commands it holds.
+    std::size_t restore(std::size_t count, const SDL_Rect& within, std::size_t layerCount = SIZE_MAX) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        for (std::size_t i = std::min(layerCount, layers.size()); i-- > 0;)
+            if (layers[i].commands.size() <= count) {
+                SDL_RenderCopy(sdl, layers[i].texture.get(), &within, &within);
+                return layers[i].commands.size();
+            }
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(sdl, &within);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return 0;
+    }
+    std::size_t layerBelow(std::size_t count) const {
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+            if (it->commands.size() <= count) return it->commands.size();
+        return 0;
+    }
+
+    /// Brings the canvas from the frame before to the next one, drawing as little as it can.
+    void update() {
+        const SDL_Rect all = screen();
+        if (whole) {
+            layers.clear();
+            restore(0, all);
+            draw(next, 0, next.size(), all);
+            return;
+        }
+        mendLayers();
+        // Either redraw what differs over the whole frame, or bring the canvas to the next frame's
+        // first commands and draw the rest over it all, as when a popup opens over what was there.
+        const SDL_Rect changed = damage(drawn, next, next.size());
+        const std::int64_t inPlace =
+            area(changed) + drawCost(next, layerBelow(next.size()), next.size(), changed);
+        const std::size_t under = alignedCount(drawn, next);
+        if (under > 0 && under < next.size()) {
+            const SDL_Rect below = damage(drawn, next, under);
+            const std::int64_t over = drawCost(next, under, next.size(), all);
+            const std::int64_t onTop = area(below) + drawCost(next, layerBelow(under), under, below) + over;
+            if (onTop < inPlace) {
+                if (area(below) > 0) draw(next, restore(under, below), under, below);
+                if (over >= area(all) / 4 && (layers.empty() || layers.back().commands.size() < under))
+                    keep(under);
+                draw(next, under, next.size(), all);
+                return;
+            }
+        }
+        if (area(changed) > 0) draw(next, restore(next.size(), changed), next.size(), changed);
+    }
+
+    /// Brings the layers to the next frame where little beneath a popup has changed, as when the
+    /// cash shown under it goes down; drops those that cannot be.
+    void mendLayers() {
+        std::size_t below = 0;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            Layer& layer = layers[i];
+            if (startsWith(next, layer.commands)) {
+                below = layer.commands.size();
+                continue;
+            }
+            const std::size_t count = alignedCount(layer.commands, next);
+            const SDL_Rect changed = count > below ? damage(layer.commands, next, count) : SDL_Rect{};
+            if (count <= below || area(changed) * 2 > area(screen())) {
+                layers.resize(i);
+                break;
+            }
+            // The picture is redrawn over the layers beneath it only.
+            SDL_SetRenderTarget(sdl, layer.texture.get());
+            const std::size_t from = restore(count, changed, i);
+            draw(next, from, count, changed);
+            SDL_SetRenderTarget(sdl, canvas.get());
+            layer.commands.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(count));
+            below = count;
+        }
+    }
+
+    /// Keeps a picture of the canvas, which now holds the next frame's first `count` commands.
+    void keep(std::size_t count) {
+        if (layers.size() >= layerLimit) layers.pop_back();
+        Layer layer;
+        layer.texture.reset(
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!layer.texture) return;
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(sdl, layer.texture.get());
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderCopy(sdl, canvas.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(sdl, canvas.get());
+        layer.commands.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(count));
+        layers.push_back(std::move(layer));
+    }
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
@@ -253,9 +466,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
         throw;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        impl_->targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    impl_->next.clear();
+    impl_->drawn.clear();
+    impl_->layers.clear();
+    impl_->canvas.reset();
+    impl_->stretched.clear();
+    impl_->stretchedBefore.clear();
+    impl_->stretchedNow.clear();
     impl_->lines.clear();
     impl_->images.clear();
     impl_->sized.clear();
@@ -309,12 +534,29 @@ void SdlRenderer::setPixelScale(float scale) {
 }
 
 void SdlRenderer::beginFrame(Color background) {
-    SDL_RenderSetClipRect(impl_->sdl, nullptr);
-    impl_->clippedAway = false;
-    SDL_SetRenderDrawColor(impl_->sdl, channel(background.r), channel(background.g), channel(background.b),
-                           channel(background.a));
-    SDL_RenderClear(impl_->sdl);
-    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_BLEND);
+    Impl& m = *impl_;
+    SDL_RenderSetClipRect(m.sdl, nullptr);
+    m.clippedAway = false;
+    const SDL_Color bg{channel(background.r), channel(background.g), channel(background.b),
+                       channel(background.a)};
+    if (std::memcmp(&bg, &m.background, sizeof bg) != 0) m.whole = true;
+    m.background = bg;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.sdl, &w, &h);
+    if (w != m.width || h != m.height || (m.targets && !m.canvas)) {
+        m.width = w;
+        m.height = h;
+        m.whole = true;
+        m.layers.clear();
+        m.canvas.reset();
+        if (m.targets)
+            m.canvas.reset(
+                SDL_CreateTexture(m.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (m.canvas) SDL_SetTextureBlendMode(m.canvas.get(), SDL_BLENDMODE_NONE);
+    }
+    m.clipRect = m.screen();
+    m.next.clear();
+    SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -333,6 +575,23 @@ bool writePng(SDL_Renderer* sdl, const fs::path& file) {
 }  // namespace
 
 void SdlRenderer::endFrame() {
+    Impl& m = *impl_;
+    if (m.canvas) {
+        SDL_SetRenderTarget(m.sdl, m.canvas.get());
+        m.update();
+        SDL_SetRenderTarget(m.sdl, nullptr);
+        SDL_RenderSetClipRect(m.sdl, nullptr);
+        SDL_RenderCopy(m.sdl, m.canvas.get(), nullptr, nullptr);
+        m.whole = false;
+    } else {
+        m.restore(0, m.screen());
+        m.draw(m.next, 0, m.next.size(), m.screen());
+    }
+    SDL_RenderSetClipRect(m.sdl, nullptr);
+    m.drawn.swap(m.next);
+    m.next.clear();
+    m.stretchedBefore.swap(m.stretchedNow);
+    m.stretchedNow.clear();
     if (impl_->capture) {
         impl_->captured = writePng(impl_->sdl, *impl_->capture);
         impl_->capture.reset();
@@ -352,7 +611,7 @@ bool SdlRenderer::savePng(const std::filesystem::path& file) {
 void SdlRenderer::clip(const std::optional<Rect>& device) {
     impl_->clippedAway = false;
     if (!device) {
-        SDL_RenderSetClipRect(impl_->sdl, nullptr);
+        impl_->clipRect = impl_->screen();
         return;
     }
     // Whole pixels that the rectangle touches. Renderers differ on an empty clip rectangle (some
@@ -364,20 +623,28 @@ void SdlRenderer::clip(const std::optional<Rect>& device) {
         impl_->clippedAway = true;
         return;
     }
-    const SDL_Rect rect{l, t, r - l, b - t};
-    SDL_RenderSetClipRect(impl_->sdl, &rect);
+    impl_->clipRect = intersection({l, t, r - l, b - t}, impl_->screen());
+    if (area(impl_->clipRect) == 0) impl_->clippedAway = true;
 }
 
 void SdlRenderer::triangles(const std::vector<Vertex>& vertices) {
     if (impl_->clippedAway || vertices.size() < 3) return;
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
-    for (const Vertex& v : vertices)
-        out.push_back({{v.pos.x, v.pos.y},
-                       {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                       {0, 0}});
-    const int count = static_cast<int>(out.size() / 3 * 3);
-    SDL_RenderGeometry(impl_->sdl, nullptr, out.data(), count, nullptr, 0);
+    DrawCommand c;
+    c.vertices.reserve(vertices.size());
+    float l = vertices[0].pos.x, t = vertices[0].pos.y, r = l, b = t;
+    for (std::size_t i = 0; i < vertices.size() / 3 * 3; ++i) {
+        const Vertex& v = vertices[i];
+        c.vertices.push_back(
+            {{v.pos.x, v.pos.y},
+             {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+             {0, 0}});
+        l = std::min(l, v.pos.x);
+        t = std::min(t, v.pos.y);
+        r = std::max(r, v.pos.x);
+        b = std::max(b, v.pos.y);
+    }
+    c.bounds = touched({l, t, r - l, b - t}, false);
+    impl_->record(std::move(c));
 }
 
 void SdlRenderer::image(const std::string& file, const Rect& device, Color tint) {
@@ -397,10 +664,26 @@ void SdlRenderer::image(const std::string& file, const Rect& device, Color tint)
         dst.h = -dst.h;
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_Texture* texture = entry.texture.get();
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
-    SDL_RenderCopyExF(impl_->sdl, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    DrawCommand c;
+    c.texture = borrowed(entry.texture.get());
+    c.flip = static_cast<SDL_RendererFlip>(flip);
+    c.dst = dst;
+    c.mod = {channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+    bool exact = false;
+    if (impl_->software && flip == SDL_FLIP_NONE) {
+        // SDL's software renderer draws on whole pixels: stretch once, then copy at the size.
+        const SDL_Rect at = touched(dst, true);
+        if (at.w <= 0 || at.h <= 0) return;
+        if (at.w != entry.width || at.h != entry.height) {
+            c.texture = impl_->stretch(file, entry.texture.get(), at.w, at.h);
+            if (!c.texture) return;
+        }
+        c.dst = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                 static_cast<float>(at.h)};
+        exact = true;
+    }
+    c.bounds = touched(c.dst, exact);
+    impl_->record(std::move(c));
 }
 
 void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 device, float scale, Color color) {
@@ -419,7 +702,7 @@ void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 devic
         SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!surface) return;
         RasterLine made;
-        made.texture.reset(SDL_CreateTextureFromSurface(impl_->sdl, surface.get()));
+        made.texture = shared(SDL_CreateTextureFromSurface(impl_->sdl, surface.get()));
         if (!made.texture) return;
         made.width = surface->w;
         made.height = surface->h;
@@ -431,11 +714,12 @@ void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 devic
     const float w = static_cast<float>(raster->width) * ratio, h = static_cast<float>(raster->height) * ratio;
     const float box = font.size * choice.lineHeight * scale;
     // On whole pixels, so the glyphs stay as sharp as they were rasterised.
-    const SDL_FRect dst{std::round(device.x), std::round(device.y + (box - h) / 2), w, h};
-    SDL_Texture* texture = raster->texture.get();
-    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(texture, channel(color.a));
-    SDL_RenderCopyF(impl_->sdl, texture, nullptr, &dst);
+    DrawCommand c;
+    c.texture = raster->texture;
+    c.dst = {std::round(device.x), std::round(device.y + (box - h) / 2), w, h};
+    c.mod = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    c.bounds = touched(c.dst, impl_->software && size == pixels);
+    impl_->record(std::move(c));
 }
 
 struct Offscreen::Impl {

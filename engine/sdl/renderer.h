@@ -1,5 +1,6 @@
 // Draws the display tree through SDL: images decoded once into textures, text rasterised with the
-// installed faces at the window's real resolution, shapes as coloured triangles.
+// installed faces at the window's real resolution, shapes as coloured triangles. A frame is kept
+// on a canvas, and the next one redraws only where it differs.
 #pragma once
 
 #include <filesystem>

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/fonts.h"
+#include "engine/tessellate.h"
 
 namespace eng::sdl {
 namespace {
@@ -249,6 +252,69 @@ TEST_F(RendererTest, SavePngDrawsAFreshFrameWhenItCan) {
     reader.renderer().image("shot.png", {0, 0, 4, 4}, white);
     reader.renderer().endFrame();
     EXPECT_TRUE(near(reader.pixel(2, 2), green));
+}
+
+/// A map beneath and a popup over it, as the game draws them: `cash` stands for what changes
+/// beneath, `popup` for where the panel stands (none: closed).
+void drawScene(Renderer& r, int cash, std::optional<float> popup) {
+    r.beginFrame(black);
+    r.image("halves.png", {-7.3f, 3.6f, 131.5f, 77.2f}, white);  // stretched, and partly off the canvas
+    fill(r, {12.5f, 40.25f, 30, 30}, {0, 1, 0, 0.4f});
+    r.textLine({"VolterGoldfish", 12}, "$ " + std::to_string(cash), {4, 84}, 1.5f, white);
+    r.clip(Rect{60, 60, 40.5f, 19});  // a list's window
+    r.image("halves.png", {55.5f, 70.5f, 23, 13}, {1, 1, 1, 0.8f});
+    r.clip(std::nullopt);
+    if (popup) {
+        std::vector<Vertex> v;
+        fillConvex(roundedOutline({0, 0, 120, 100}, 0), {0, 0, 0, 0.5f}, v);  // the dim
+        fillConvex(roundedOutline({*popup, 20, 70, 55}, 9), {0.9f, 0.9f, 0.85f, 1}, v);
+        strokeRing(roundedOutline({*popup, 20, 70, 55}, 9), 2, blue, v);
+        r.triangles(v);
+        r.textLine({"VolterGoldfish", 12}, "Hustle", {*popup + 8, 30}, 1.5f, black);
+    }
+    r.endFrame();
+}
+
+TEST_F(RendererTest, AFrameDrawnOverTheOneBeforeHasTheVeryPixelsOfOneDrawnAfresh) {
+    writeHalves("halves.png");
+    Offscreen live(120, 100, folder);
+    // Opening, moving and closing a popup, and what lies beneath it changing while it is open.
+    const std::vector<std::pair<int, std::optional<float>>> frames{
+        {100, std::nullopt}, {100, 20.f}, {100, 31.5f},       {90, 31.5f},       {90, 31.5f},
+        {90, std::nullopt},  {80, 12.f},  {80, std::nullopt}, {70, std::nullopt}};
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        drawScene(live.renderer(), frames[f].first, frames[f].second);
+        Offscreen fresh(120, 100, folder);
+        drawScene(fresh.renderer(), frames[f].first, frames[f].second);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const Color a = live.pixel(x, y), b = fresh.pixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+            }
+        EXPECT_EQ(differing, 0) << "frame " << f;
+    }
+}
+
+TEST_F(RendererTest, ARoundedPanelIsFilledWithoutSeams) {
+    Offscreen screen(200, 160, folder);
+    SdlRenderer& r = screen.renderer();
+    r.beginFrame(black);
+    std::vector<Vertex> v;
+    fillConvex(roundedOutline({10.3f, 12.7f, 170.4f, 130.2f}, 23), {1, 0, 0, 0.5f}, v);
+    r.triangles(v);
+    r.endFrame();
+    // Half-transparent: a pixel that two triangles covered would show darker than the rest.
+    const Color body = screen.pixel(100, 80);
+    EXPECT_TRUE(near(body, {0.5f, 0, 0, 1}));
+    for (int y = 15; y < 141; ++y)
+        for (int x = 13; x < 179; ++x) {
+            // The corners' arcs cut into the box; keep to the straight parts and the middle.
+            const bool inCorner = (x < 36 || x > 155) && (y < 38 || y > 120);
+            if (inCorner) continue;
+            const Color c = screen.pixel(x, y);
+            ASSERT_EQ(c.r, body.r) << x << ", " << y;
+        }
 }
 
 }  // namespace
