@@ -1,5 +1,6 @@
 #include "engine/tessellate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +54,35 @@ std::vector<Vec2> clockwise(std::vector<Vec2> pts) {
     return pts;
 }
 
+/// The body of a clockwise convex polygon as triangles from its top down to its bottom, between
+/// its left and right sides. A fan from one corner would be as right, but a software renderer
+/// walks each triangle's bounding box, and a fan's boxes overlap many times over. Triangles that
+/// share an edge are not put one after the other, so that no two of them are taken for a rectangle
+/// and filled by another rule at the edges.
+void bodyStrip(const std::vector<Vec2>& pts, Color color, std::vector<Vertex>& out) {
+    const std::size_t n = pts.size();
+    std::size_t top = 0, bottom = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (pts[i].y < pts[top].y) top = i;
+        if (pts[i].y > pts[bottom].y) bottom = i;
+    }
+    std::vector<Vertex> strip;
+    // Clockwise with y down, the right side runs forwards from the top and the left side backwards.
+    std::size_t l = top, r = top;
+    while (l != bottom || r != bottom) {
+        const std::size_t nl = (l + n - 1) % n, nr = (r + 1) % n;
+        const bool right = l == bottom || (r != bottom && pts[nr].y <= pts[nl].y);
+        const std::size_t next = right ? nr : nl;
+        if (l != r && next != l)
+            strip.insert(strip.end(), {{pts[l], color}, {pts[r], color}, {pts[next], color}});
+        (right ? r : l) = next;
+    }
+    for (std::size_t parity = 0; parity < 2; ++parity)
+        for (std::size_t t = parity; t * 3 < strip.size(); t += 2)
+            out.insert(out.end(), strip.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                       strip.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+}
+
 }  // namespace
 
 std::vector<Vec2> roundedOutline(const Rect& r, float radius) {
@@ -86,8 +116,12 @@ void fillConvex(const std::vector<Vec2>& outline, Color color, std::vector<Verte
         inner[i] = {pts[i].x - m[i].x * 0.5f, pts[i].y - m[i].y * 0.5f};
         outer[i] = {pts[i].x + m[i].x * 0.5f, pts[i].y + m[i].y * 0.5f};
     }
-    for (std::size_t i = 1; i + 1 < n; ++i)
-        out.insert(out.end(), {{inner[0], color}, {inner[i], color}, {inner[i + 1], color}});
+    if (n <= 4) {
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            out.insert(out.end(), {{inner[0], color}, {inner[i], color}, {inner[i + 1], color}});
+    } else {
+        bodyStrip(inner, color, out);
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
         quad(out, {inner[i], color}, {outer[i], faded(color)}, {outer[j], faded(color)}, {inner[j], color});
