@@ -169,9 +169,10 @@ class TapPlayer {
         crewList();
         turnPanel();
         info();
-        // Move the map, untimed, so that other regions come into view.
+        // Move the map, untimed, so that other regions come into view; the drag draws its frames.
         const float dx = (n % 2 == 0) ? -120.f : 120.f;
         d_.drag(160, 200, 160 + dx, 200);
+        d_.engine().draw();
         if (n % 3 == 2) endMonth();
     }
 
