@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "tests/crew/crew_screen.h"
 
@@ -151,6 +152,24 @@ TEST(GearScreen, OnlyWhatTheStockAndTheJobAllowTakesATap) {
                   k.heavyTaken ? (Kinds{"region", "soldier"}) : (Kinds{"region", "soldier", "guns"}));
         EXPECT_EQ(game.player().heavy, k.heavy - (k.heavyTaken ? 1 : 0));
     }
+}
+
+TEST(GearScreen, TheCardsGearButtonBesideTheListOpensNoSecondList) {
+    CrewScreen c;
+    Soldier& s = cardHolder(c);
+    c.game().moveSoldier(playerClub, s, c.emptySquare());
+    s.job = Job::Protect;
+    c.tap("crewButton.png");
+    c.tap("Card Holder");
+    std::optional<eng::Rect> button;
+    for (const eng::Item& i : c.driver().look())
+        if (i.name == "Gear") button = i.object->parent()->contentBounds();
+    ASSERT_TRUE(button);
+    c.tap("Gear");
+    ASSERT_EQ(c.popups(), (Kinds{"crew", "soldier", "guns"}));
+    // The right end of the card's button, which the narrower list leaves uncovered.
+    c.driver().tapAt(button->x + button->w - 3, button->y + button->h / 2);
+    EXPECT_EQ(c.popups(), (Kinds{"crew", "soldier", "guns"}));
 }
 
 }  // namespace

@@ -158,7 +158,12 @@ struct Card {
             Soldier* soldier = &s;
             const bool keep = clear;
             gear = &ui::button(
-                g, "Gear", gearX, statY(7), [c, soldier, keep] { c->chooseGun(playerClub, *soldier, keep); },
+                g, "Gear", gearX, statY(7),
+                [c, soldier, keep] {
+                    // The button peeks out beside the gear list it opened: a tap there opens no second.
+                    if (c->stage.popups.topIs(ui::PopupKind::Guns)) return;
+                    c->chooseGun(playerClub, *soldier, keep);
+                },
                 52, 18);
         }
         jobArea();
