@@ -100,10 +100,11 @@ std::optional<eng::Vec2> pointOnNote(Playthrough& s, const eng::DisplayObject& n
 }  // namespace
 
 std::optional<eng::Vec2> hintNote(Playthrough& s) {
-    // A note is a group of its arrow, its box, its text and its close mark, an "X" that takes the tap.
+    // A note is a group of its arrow, its box, its text and its close mark, an "X" button.
     std::optional<eng::Vec2> found;
     for (const eng::Item& i : s.driver().look()) {
-        if (i.kind != "text" || trimmed(i.name) != "X" || !i.object->parent() || !i.object->parent()->onTap)
+        if (i.kind != "text" || trimmed(i.name) != "X" || !i.object->parent() ||
+            !dynamic_cast<const eng::Button*>(i.object->parent()))
             continue;
         eng::DisplayObject* mark = i.object->parent();
         eng::Group* note = mark->parent();
