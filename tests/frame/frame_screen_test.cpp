@@ -136,8 +136,11 @@ TEST_F(Frame, AMonthIsSavedAndResumedAsItWas) {
         EXPECT_TRUE(d().shows("Resume"));
         EXPECT_FALSE(d().shows("Poetown\n1985"));
         EXPECT_FALSE(d().shows("New Game:"));
+        d().requests();
         ASSERT_TRUE(d().tap("Resume"));
         d().wait(300);
+        ASSERT_EQ(d().requests().dump().find("Saved Game Damaged"), std::string::npos)
+            << "the save was refused";
         EXPECT_EQ(game().turn, 2);
         EXPECT_EQ(game().player().cash, cash);
         EXPECT_EQ(game().player().soldiers.count(), soldiers);
