@@ -399,16 +399,15 @@ class TapPlayer {
 };
 
 /// Taps in a third-city game, each timed to its finished frame drawn in software. Arguments: the
-/// soldiers in every club (0 for the game as it starts) and the pretend screen's width in pixels.
-/// Each iteration is one round of some twenty taps; the percentiles are over every tap.
+/// soldiers in every club (0 for the game as it starts) and the pretend screen's width and height
+/// in pixels. Each iteration is one round of some twenty taps; the percentiles are over every tap.
 void TapToFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
-    const int width = static_cast<int>(state.range(1));
     tools::DriverOptions options;
     options.data = freshDocuments("dravik-bench-taps");
     options.seed = 3;
-    options.width = width;
-    options.height = width * 16 / 9;
+    options.width = static_cast<int>(state.range(1));
+    options.height = static_cast<int>(state.range(2));
     tools::Driver driver(options);
     TapPlayer player(driver, soldiers, 7);
     player.newGame();
@@ -427,11 +426,13 @@ void TapToFrame(benchmark::State& state) {
     std::filesystem::remove_all(options.data);
 }
 BENCHMARK(TapToFrame)
-    ->ArgNames({"soldiers", "width"})
-    ->Args({0, 480})
-    ->Args({200, 480})
-    ->Args({0, 1080})
-    ->Args({200, 1080})
+    ->ArgNames({"soldiers", "width", "height"})
+    ->Args({0, 480, 854})
+    ->Args({200, 480, 854})
+    ->Args({0, 1080, 1920})
+    ->Args({200, 1080, 1920})
+    ->Args({0, 1080, 2340})
+    ->Args({200, 1080, 2340})
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
