@@ -57,6 +57,20 @@ int stock(const Json& j, const std::string& what) {
     return v;
 }
 
+/// A whole number within the bounds that play keeps it in.
+int between(const Json& j, const std::string& what, int lowest, int highest) {
+    const int v = small(j, what);
+    if (v < lowest || v > highest) throw Fault{what + " is out of range"};
+    return v;
+}
+
+/// A number of zero or more, fractions allowed, below a bound that play never reaches.
+double measure(const Json& j, const std::string& what, double highest = 1e9) {
+    const double v = number(j, what);
+    if (v < 0 || v > highest) throw Fault{what + " is out of range"};
+    return v;
+}
+
 std::string text(const Json& j, const std::string& what) {
     if (!j.is_string()) throw Fault{what + " is not a text"};
     return j.get<std::string>();
@@ -109,12 +123,12 @@ Soldier readSoldier(const Json& j, const std::string& who) {
     Soldier out;
     out.name = text(s.at(1), who + "'s name");
     out.square = {small(s.at(2), who + "'s column"), small(s.at(3), who + "'s row")};
-    out.age = small(s.at(4), who + "'s age");
+    out.age = between(s.at(4), who + "'s age", 0, 1000000);
     const int rank = small(s.at(5), who + "'s rank");
     if (rank < 1 || rank > 3) throw Fault{who + " has no rank"};
     out.rank = static_cast<Rank>(rank);
-    out.recovery = small(s.at(6), who + "'s recovery");
-    out.heat = number(s.at(7), who + "'s heat");
+    out.recovery = between(s.at(6), who + "'s recovery", 0, 1000000);
+    out.heat = measure(s.at(7), who + "'s heat");
     const std::string weapon = text(s.at(8), who + "'s weapon");
     const Weapon w = weaponFromName(weapon);
     if (weaponName(w) != weapon) throw Fault{who + " carries an unknown weapon"};
@@ -122,23 +136,25 @@ Soldier readSoldier(const Json& j, const std::string& who) {
     const auto job = jobFromName(text(s.at(9), who + "'s job"));
     if (!job) throw Fault{who + " has an unknown job"};
     out.job = *job;
-    out.cunning = small(s.at(10), who + "'s cunning");
-    out.brutality = small(s.at(11), who + "'s grit");
-    out.hustle = small(s.at(12), who + "'s hustle");
-    out.snoop = small(s.at(13), who + "'s snoop");
-    out.kills = small(s.at(14), who + "'s expels");
+    // The skills are 1 to 10, a fixed roster's up to 15; they enter a soldier's power, and a power
+    // far past any roster's makes a challenge deal blows beyond counting.
+    out.cunning = between(s.at(10), who + "'s cunning", 0, 100);
+    out.brutality = between(s.at(11), who + "'s grit", 0, 100);
+    out.hustle = between(s.at(12), who + "'s hustle", 0, 100);
+    out.snoop = between(s.at(13), who + "'s snoop", 0, 100);
+    out.kills = between(s.at(14), who + "'s expels", 0, 1000000);
     out.respect = number(s.at(16), who + "'s respect");
-    out.edge = number(s.at(17), who + "'s edge");
+    out.edge = measure(s.at(17), who + "'s edge", 1000);  // a few points a year of challenges
     out.index = small(s.at(18), who + "'s position");
-    out.lawyer = small(s.at(19), who + "'s lawyer");
-    out.prisontime = number(s.at(20), who + "'s prison time");
+    out.lawyer = between(s.at(19), who + "'s lawyer", 0, 4);
+    out.prisontime = measure(s.at(20), who + "'s prison time");
     out.look.hair = small(s.at(21), who + "'s hair");
     out.look.skin = small(s.at(22), who + "'s skin");
     out.look.top = small(s.at(23), who + "'s clothes");
     out.look.pants = small(s.at(24), who + "'s trousers");
     out.advice = small(s.at(25), who + "'s advice");
     out.adviceTarget = small(s.at(26), who + "'s advice target");
-    out.adviceGang = small(s.at(27), who + "'s advice club");
+    out.adviceGang = between(s.at(27), who + "'s advice club", 0, clubCount);
     out.look.hairtint = small(s.at(28), who + "'s hair colour");
     out.armor = small(s.at(29), who + "'s armour");
     return out;

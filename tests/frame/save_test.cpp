@@ -103,6 +103,9 @@ TEST(SavedGame, ADamagedSaveIsRefusedWholeAndChangesNothing) {
         {"a list for a table", [](Saved& s) { s.store["soldiers"] = json::object(); }},
         {"a stock below none", [](Saved& s) { s.store["gangs"][1][4] = -1; }},
         {"cash past any sum", [](Saved& s) { s.store["gangs"][0][1] = 1e300; }},
+        {"an edge below none", [](Saved& s) { s.store["soldiers"][3][1][16] = -2147483648.0; }},
+        {"grit far past any roster's", [](Saved& s) { s.store["soldiers"][2][0][10] = 1000000000; }},
+        {"advice about a fifth club", [](Saved& s) { s.store["soldiers"][1][0][26] = 9; }},
         {"heat past any number",
          [](Saved& s) { s.store["soldiers"][0][0][6] = std::numeric_limits<double>::infinity(); }},
     };
