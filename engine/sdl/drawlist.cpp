@@ -18,7 +18,8 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 bool sameBytes(const void* a, const void* b, std::size_t size) {
-    return std::memcmp(a, b, size) == 0;
+    // A picture has no vertices, and memcmp may not be handed their null data even for no bytes.
+    return size == 0 || std::memcmp(a, b, size) == 0;
 }
 
 }  // namespace
