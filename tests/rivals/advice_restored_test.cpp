@@ -27,7 +27,7 @@ Game& gameOf(tools::Driver& d) {
 }
 
 TEST(AdviceRestored, TheRollOfAResumedGameSeesItsPendingCases) {
-    const std::filesystem::path data = freshFolder();
+    const std::filesystem::path data = testFolder("advice-restored");
     constexpr int freeLieutenants = 20;
     {
         tools::Driver d(on(data));

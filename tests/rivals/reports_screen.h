@@ -3,17 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "game/frame/mapscene.h"
 #include "tests/rivals/fixture.h"
-#include "tools/driver/driver.h"
+#include "tests/support/played_game.h"
 
 namespace dm::testing {
 
@@ -26,34 +22,13 @@ inline constexpr const char* rivalCaptainName = "Moneybags Kowalczykowski";
 inline constexpr const char* rivalSoldierName = "Knuckles Montemaggiore";
 inline constexpr int rivalClub = 2;
 
-inline std::filesystem::path freshFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    static int n = 0;
-    // The process number keeps two runs of the tests at once out of each other's folders.
-    auto dir =
-        std::filesystem::path(::testing::TempDir()) / ("reports-" + std::to_string(::getpid()) + "-" +
-                                                       std::string(test->name()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-class ReportsScreen {
+class ReportsScreen : public PlayedGame {
   public:
     /// Starts a new game in a city through the menu ("Poetown\n1985", "Sandquerque\n2010" or
     /// "Chicago\n1925") and gives the player the crew described above.
-    explicit ReportsScreen(const std::string& cityButton) : data_(unlockedFolder()), driver_(options()) {
-        EXPECT_TRUE(driver_.tap(cityButton));
-        driver_.wait(500);
-        EXPECT_TRUE(driver_.tap("Regular"));
-        driver_.wait(500);
-        if (driver_.shows("Next")) driver_.tap("Next");
-        driver_.wait(500);
-        for (int i = 0; i < 6 && !driver_.popups().empty(); ++i) {
-            driver_.tapAt(160, 415);
-            driver_.wait(300);
-        }
-        EXPECT_TRUE(driver_.popups().empty());
+    explicit ReportsScreen(const std::string& cityButton)
+        : PlayedGame("reports", {3, 480, 854, R"({"chicago": 1})"}) {
+        startNewGame(cityButton);
         Tips& tips = game().tips;
         for (Tip t : {Tip::EndTurnNote, Tip::BuyGunsNote}) tips.mark(t);
         tips.mark(46);  // the intelligence note on the Turn panel
@@ -64,15 +39,6 @@ class ReportsScreen {
         for (int i = 1; i <= rivals.count(); ++i) rivalsAsDealt_.push_back({rivals.at(i), rivals.plan(i)});
         rebuild();
     }
-    ~ReportsScreen() {
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
-    }
-
-    tools::Driver& driver() { return driver_; }
-    frame::MapScene& scene() { return *dynamic_cast<frame::MapScene*>(driver_.engine().scenes().current()); }
-    Game& game() { return scene().game(); }
-    ui::Stage& stage() { return scene().stage(); }
     Roster& crew() { return game().player().soldiers; }
     Soldier& advisor() { return named(advisorName); }
     Soldier& otherLieutenant() { return named(otherLieutenantName); }
@@ -87,28 +53,16 @@ class ReportsScreen {
 
     /// The Turn panel, then "Intelligence".
     void openPanel() {
-        ASSERT_TRUE(driver_.tap("turnButton.png"));
-        ASSERT_TRUE(driver_.tap("Intelligence"));
-        ASSERT_EQ(driver_.popups(), (std::vector<std::string>{"turn", "intelligence"}));
+        ASSERT_TRUE(driver().tap("turnButton.png"));
+        ASSERT_TRUE(driver().tap("Intelligence"));
+        ASSERT_EQ(driver().popups(), (std::vector<std::string>{"turn", "intelligence"}));
     }
     /// Taps the overlay until every popup is closed.
     void closeAll() {
-        for (int i = 0; i < 6 && !driver_.popups().empty(); ++i) driver_.tapAt(160, 415);
+        for (int i = 0; i < 6 && !driver().popups().empty(); ++i) closeTop();
     }
 
   private:
-    std::filesystem::path unlockedFolder() {
-        const auto dir = freshFolder();
-        std::ofstream(dir / "settings.json") << R"({"chicago": 1})";
-        return dir;
-    }
-    tools::DriverOptions options() const {
-        tools::DriverOptions o;
-        o.data = data_;
-        o.seed = 3;
-        return o;
-    }
-
     static bool bySize(const std::string& a, const std::string& b) { return a.size() < b.size(); }
 
   public:
@@ -141,8 +95,6 @@ class ReportsScreen {
     const std::string& longestRegion() const { return longestRegion_; }
 
   private:
-    std::filesystem::path data_;
-    tools::Driver driver_;
     std::string longestRegion_;
     std::vector<std::pair<Soldier, PlanEntry>> rivalsAsDealt_;  // and their plans
 };
