@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "game/model/game.h"
+#include "game/ui/palette.h"
 #include "game/ui/popups.h"
 #include "game/ui/turn_panel.h"
 
@@ -127,7 +128,7 @@ class Stage {
     std::shared_ptr<crew::FigureStack> figures;
 
     /// The map's squares: side in content units, and where the map layer starts.
-    float squareSide() const { return 428.5714f / static_cast<float>(game.grid.height()); }
+    float squareSide() const { return playableHeight / static_cast<float>(game.grid.height()); }
     float mapWidth() const { return squareSide() * static_cast<float>(game.grid.width()); }
     /// The centre of a square in the map layer.
     eng::Vec2 squareCentre(Square s) const {
