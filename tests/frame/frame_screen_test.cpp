@@ -351,6 +351,22 @@ TEST_F(Frame, EachTapOnTheOverlayClosesOnlyTheTopAndTheTurnPanelOnlyInPlay) {
     EXPECT_TRUE(d().popups().empty());
 }
 
+TEST_F(Frame, ACardClosedOverItsRegionRebuildsTheRegionAndHoldsTheWaitingTip) {
+    start();
+    newGame("Poetown\n1985");
+    game().tips.mark(Tip::FirstIdleCard);  // tip 6 now waits for an empty stack
+    stage().hooks.activateRegion(game().player().stash);
+    ASSERT_TRUE(d().tap(game().player().soldiers.at(1).name));
+    ASSERT_EQ(d().popups(), (std::vector<std::string>{"region", "soldier"}));
+    tapOverlay();
+    EXPECT_EQ(d().popups(), std::vector<std::string>{"region"});
+    EXPECT_FALSE(game().tips.seen(Tip::SaferNextToTurf))
+        << "the stack was empty only while the region reopened";
+    tapOverlay();
+    EXPECT_TRUE(game().tips.seen(Tip::SaferNextToTurf));
+    EXPECT_EQ(d().popups(), std::vector<std::string>{"message"});
+}
+
 TEST_F(Frame, ANoteClosesByItsMarkAsByItsPanelAndTheChainGoesOn) {
     start();
     newGame("Poetown\n1985");
