@@ -365,6 +365,13 @@ TEST_F(Frame, ACardClosedOverItsRegionRebuildsTheRegionAndHoldsTheWaitingTip) {
     tapOverlay();
     EXPECT_TRUE(game().tips.seen(Tip::SaferNextToTurf));
     EXPECT_EQ(d().popups(), std::vector<std::string>{"message"});
+    tapOverlay();
+
+    // The Turn button closes a card and the region beneath it before the panel opens.
+    stage().hooks.activateRegion(game().player().stash);
+    ASSERT_TRUE(d().tap(game().player().soldiers.at(1).name));
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    EXPECT_EQ(d().popups(), std::vector<std::string>{"turn"});
 }
 
 TEST_F(Frame, ANoteClosesByItsMarkAsByItsPanelAndTheChainGoesOn) {
