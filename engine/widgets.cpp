@@ -199,8 +199,12 @@ void TextField::setText(std::string text) {
 }
 
 void TextField::type(const std::string& utf8) {
-    const std::string add = cleanUtf8(utf8);
-    if (add.empty() || text_.size() + add.size() > maxBytes) return;
+    std::string add = cleanUtf8(utf8);
+    // A paste or an input method's commit longer than the room left keeps what fits, in whole
+    // characters, as typing it key by key would.
+    const std::size_t room = maxBytes > text_.size() ? maxBytes - text_.size() : 0;
+    if (add.size() > room) add.resize(prevBoundary(add, room + 1));
+    if (add.empty()) return;
     text_.insert(caretAt_, add);
     caretAt_ += add.size();
     refresh();

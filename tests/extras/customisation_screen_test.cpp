@@ -62,6 +62,18 @@ TEST_F(Customisation, ALockedPackIsBoughtWithCrownsFromTheStore) {
     EXPECT_EQ(kinds(), std::vector<std::string>{"message"});
 }
 
+TEST_F(Customisation, ANamePastedInOneGoKeepsTheWholeCharactersThatFit) {
+    const std::string pasted = "\u00c9tienne \U0001F600\U0001F600 " + std::string(60, 'z') + "\U0001F600";
+    start({{"crowns", 0}});
+    toCustomisation();
+    ASSERT_TRUE(d().tap(boss(game()).name));
+    d().type(pasted);
+    const std::string kept = boss(game()).name;
+    EXPECT_EQ(kept, pasted.substr(0, kept.size()));
+    EXPECT_LE(kept.size(), bossNameBytes);
+    EXPECT_GT(kept.size() + 4, bossNameBytes) << "as much as fits, not nothing";
+}
+
 TEST_F(Customisation, TheTypedNameSurvivesRedrawsSavesAndTheIntro) {
     const std::string typed = "Zo\u00eb \"Q\" O'Neil \U0001F600 and a name that goes on and on and on";
     start({{"crowns", 0}});
