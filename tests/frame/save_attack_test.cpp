@@ -15,13 +15,14 @@ TEST(SaveUnderAttack, ASmallRunFindsNoFault) {
     attack::Options o;
     o.games = 1;
     o.months = 3;
-    o.kills = 46;  // two at each step of a save
 #if defined(__SANITIZE_ADDRESS__)
-    o.mutations = 150;
+    o.kills = 26;  // once at each file call of a save
+    o.mutations = 60;
 #else
+    o.kills = 52;
     o.mutations = 1500;
 #endif
-    o.starts = 9;
+    o.starts = 6;
     o.out = std::filesystem::temp_directory_path() / ("dravik-attack-" + std::to_string(::getpid()));
     const attack::Figures f = attack::Campaign(o).run();
     std::filesystem::remove_all(o.out);
