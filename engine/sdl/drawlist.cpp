@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace eng::sdl {
 namespace {
@@ -21,6 +22,9 @@ bool sameBytes(const void* a, const void* b, std::size_t size) {
     // A picture has no vertices, and memcmp may not be handed their null data even for no bytes.
     return size == 0 || std::memcmp(a, b, size) == 0;
 }
+
+/// Past this many pairs of commands, the frames are compared no finer than by their ends.
+constexpr std::size_t largestComparison = 800 * 800;
 
 }  // namespace
 
@@ -72,9 +76,36 @@ SDL_Rect damage(const DrawList& before, const DrawList& after, std::size_t after
     while (suffix < before.size() - prefix && suffix < afterCount - prefix &&
            before[before.size() - 1 - suffix] == after[afterCount - 1 - suffix])
         ++suffix;
+    const std::size_t n = before.size() - prefix - suffix, m = afterCount - prefix - suffix;
     SDL_Rect changed{0, 0, 0, 0};
-    for (std::size_t i = prefix; i < before.size() - suffix; ++i) changed = hull(changed, before[i].bounds);
-    for (std::size_t i = prefix; i < afterCount - suffix; ++i) changed = hull(changed, after[i].bounds);
+    // Between them, the commands that both draw in the same order are kept, the longest such run
+    // of them; the others are what changed. Outside those, both frames draw the same commands in
+    // the same order. A group moved to the top of its parent shifts every command after it, and
+    // only its own commands change here.
+    std::vector<bool> keptBefore(n, false), keptAfter(m, false);
+    if (n > 0 && m > 0 && n * m <= largestComparison) {
+        std::vector<std::uint16_t> runs((n + 1) * (m + 1), 0);  // the longest run from (i, j) on
+        auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return runs[i * (m + 1) + j]; };
+        for (std::size_t i = n; i-- > 0;)
+            for (std::size_t j = m; j-- > 0;)
+                at(i, j) = before[prefix + i] == after[prefix + j]
+                               ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                               : std::max(at(i + 1, j), at(i, j + 1));
+        for (std::size_t i = 0, j = 0; i < n && j < m;) {
+            if (before[prefix + i] == after[prefix + j] && at(i, j) == at(i + 1, j + 1) + 1) {
+                keptBefore[i++] = true;
+                keptAfter[j++] = true;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!keptBefore[i]) changed = hull(changed, before[prefix + i].bounds);
+    for (std::size_t j = 0; j < m; ++j)
+        if (!keptAfter[j]) changed = hull(changed, after[prefix + j].bounds);
     return changed;
 }
 

@@ -20,6 +20,7 @@ struct DrawCommand {
     SDL_FRect dst{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color mod{255, 255, 255, 255};
+    bool opaque = false;  // the texture has no alpha channel
     std::uint64_t hash = 0;
 
     /// Fills in `hash`; call once every other field is set.

@@ -34,7 +34,7 @@ constexpr std::size_t openFontLimit = 48;
 /// Larger text is drawn no sharper; it bounds the size of one rasterised line.
 constexpr int largestPixels = 400;
 /// Pictures of a frame's first commands kept under popups, each one the canvas's size.
-constexpr std::size_t layerLimit = 3;
+constexpr std::size_t layerLimit = 4;
 /// Images stretched once for drawing again at the same size, in canvases' worth of pixels.
 constexpr std::int64_t stretchedBudget = 4;
 
@@ -85,6 +85,7 @@ class Lru {
 struct LoadedImage {
     TexturePtr texture;  // null: missing or unreadable
     int width = 0, height = 0;
+    bool opaque = false;  // no alpha channel: drawn untinted, it covers what lies beneath
 };
 
 struct RasterLine {
@@ -177,6 +178,7 @@ struct SdlRenderer::Impl {
     SDL_Rect clipRect{};
     DrawList drawn, next;
     std::vector<Layer> layers;
+    Layer spare;  // a layer that the frame no longer begins with
     int rasterised = 0;
     std::function<void()> redraw;
     std::optional<fs::path> capture;
@@ -228,6 +230,9 @@ struct SdlRenderer::Impl {
         }
         entry.width = surface->w;
         entry.height = surface->h;
+        Uint32 format = 0;
+        SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
+        entry.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         return entry;
@@ -340,6 +345,9 @@ struct SdlRenderer::Impl {
         }
         SDL_SetTextureColorMod(c.texture.get(), c.mod.r, c.mod.g, c.mod.b);
         SDL_SetTextureAlphaMod(c.texture.get(), c.mod.a);
+        // Blending a picture with no alpha channel, untinted, gives its own pixels: copy them.
+        const bool covers = c.opaque && c.mod.r == 255 && c.mod.g == 255 && c.mod.b == 255 && c.mod.a == 255;
+        SDL_SetTextureBlendMode(c.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (c.flip != SDL_FLIP_NONE)
             SDL_RenderCopyExF(sdl, c.texture.get(), nullptr, &c.dst, 0, nullptr, c.flip);
         else
@@ -375,6 +383,7 @@ struct SdlRenderer::Impl {
         const SDL_Rect all = screen();
         if (whole) {
             layers.clear();
+            spare = {};
             restore(0, all);
             draw(next, 0, next.size(), all);
             return;
@@ -385,15 +394,33 @@ struct SdlRenderer::Impl {
         const SDL_Rect changed = damage(drawn, next, next.size());
         const std::int64_t inPlace =
             area(changed) + drawCost(next, layerBelow(next.size()), next.size(), changed);
-        const std::size_t under = alignedCount(drawn, next);
+        std::size_t under = alignedCount(drawn, next);
         if (under > 0 && under < next.size()) {
             const SDL_Rect below = damage(drawn, next, under);
             const std::int64_t over = drawCost(next, under, next.size(), all);
             const std::int64_t onTop = area(below) + drawCost(next, layerBelow(under), under, below) + over;
             if (onTop < inPlace) {
                 if (area(below) > 0) draw(next, restore(under, below), under, below);
-                if (over >= area(all) / 4 && (layers.empty() || layers.back().commands.size() < under))
+                if (over >= area(all) / 4 && (layers.empty() || layers.back().commands.size() < under)) {
                     keep(under);
+                    if (spare.texture && spare.commands.size() > under && startsWith(next, spare.commands)) {
+                        SDL_RenderSetClipRect(sdl, nullptr);
+                        SDL_RenderCopy(sdl, spare.texture.get(), nullptr, nullptr);
+                        under = spare.commands.size();
+                        if (layers.size() >= layerLimit) layers.pop_back();
+                        layers.push_back(std::move(spare));
+                        spare = {};
+                    }
+                    // And beneath what changes on the popup: past its dimming and its panel.
+                    std::size_t cover = under;
+                    for (std::size_t i = under; i < next.size(); ++i)
+                        if (area(next[i].bounds) * 4 >= area(all)) cover = i + 1;
+                    if (cover > under && cover < next.size()) {
+                        draw(next, under, cover, all);
+                        keep(cover);
+                        under = cover;
+                    }
+                }
                 draw(next, under, next.size(), all);
                 return;
             }
@@ -401,8 +428,9 @@ struct SdlRenderer::Impl {
         if (area(changed) > 0) draw(next, restore(next.size(), changed), next.size(), changed);
     }
 
-    /// Brings the layers to the next frame where little beneath a popup has changed, as when the
-    /// cash shown under it goes down; drops those that cannot be.
+    /// Brings the layers to the next frame where what lies beneath a popup has changed, as when the
+    /// cash shown under it goes down; drops those that cannot be. What a layer redraws here the
+    /// canvas then takes from it.
     void mendLayers() {
         std::size_t below = 0;
         for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -413,7 +441,10 @@ struct SdlRenderer::Impl {
             }
             const std::size_t count = alignedCount(layer.commands, next);
             const SDL_Rect changed = count > below ? damage(layer.commands, next, count) : SDL_Rect{};
-            if (count <= below || area(changed) * 2 > area(screen())) {
+            // Above the first, a layer that changed much is drawn again when next it is needed.
+            if (count <= below || (i > 0 && area(changed) * 2 > area(screen()))) {
+                // A popup's dimming over what it left may serve the next popup as it is.
+                if (i > 0 && count <= below) spare = std::move(layer);
                 layers.resize(i);
                 break;
             }
@@ -477,6 +508,7 @@ SdlRenderer::~SdlRenderer() {
     impl_->next.clear();
     impl_->drawn.clear();
     impl_->layers.clear();
+    impl_->spare = {};
     impl_->canvas.reset();
     impl_->stretched.clear();
     impl_->stretchedBefore.clear();
@@ -548,6 +580,7 @@ void SdlRenderer::beginFrame(Color background) {
         m.height = h;
         m.whole = true;
         m.layers.clear();
+        m.spare = {};
         m.canvas.reset();
         if (m.targets)
             m.canvas.reset(
@@ -666,6 +699,7 @@ void SdlRenderer::image(const std::string& file, const Rect& device, Color tint)
     }
     DrawCommand c;
     c.texture = borrowed(entry.texture.get());
+    c.opaque = entry.opaque;
     c.flip = static_cast<SDL_RendererFlip>(flip);
     c.dst = dst;
     c.mod = {channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
