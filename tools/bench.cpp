@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -121,6 +122,13 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(at, v.size() - 1)];
 }
 
+/// This thread's processor time so far, in milliseconds.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 /// A fresh documents folder with the third city unlocked, as a player who bought it has.
 std::filesystem::path freshDocuments(const std::string& name) {
     const auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
@@ -143,6 +151,8 @@ class TapPlayer {
     std::vector<double> monthEnds;  // the taps that ended a month, without the flush
     std::vector<double> handling;   // each tap's part before the drawing, without the flush
     std::vector<double> drawing;    // each tap's frame
+    std::vector<double> cpu;        // each tap in this thread's processor time, which other programs
+                                    // on a busy machine do not lengthen
 
     frame::MapScene* scene() { return dynamic_cast<frame::MapScene*>(d_.engine().scenes().current()); }
 
@@ -195,11 +205,13 @@ class TapPlayer {
 
     void timedTapAt(float x, float y, std::vector<double>* also = nullptr) {
         const std::int64_t flushBefore = flushNanos;
+        const double cpuStart = threadMs();
         const auto start = Clock::now();
         d_.tapAt(x, y);
         const auto handled = Clock::now();
         d_.engine().draw();
         const auto end = Clock::now();
+        cpu.push_back(threadMs() - cpuStart);
         const double all = std::chrono::duration<double, std::milli>(end - start).count();
         const double flush = static_cast<double>(flushNanos - flushBefore) / 1e6;
         handling.push_back(std::chrono::duration<double, std::milli>(handled - start).count() - flush);
@@ -419,6 +431,7 @@ void TapToFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Counter(percentile(player.taps, 99));
     state.counters["max_ms"] = Counter(percentile(player.taps, 100));
     state.counters["p99_flush_ms"] = Counter(percentile(player.withFlush, 99));
+    state.counters["cpu_p99_ms"] = Counter(percentile(player.cpu, 99));
     state.counters["handle_p99_ms"] = Counter(percentile(player.handling, 99));
     state.counters["draw_p99_ms"] = Counter(percentile(player.drawing, 99));
     state.counters["month_p99_ms"] = Counter(percentile(player.monthEnds, 99));
