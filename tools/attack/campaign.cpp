@@ -6,6 +6,7 @@
 #include <random>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/mapscene.h"
 #include "game/frame/save_files.h"
@@ -71,6 +72,7 @@ void Campaign::playGames() {
             const auto settings = json::parse(now.settings, nullptr, false);
             if (now.empty() || settings.is_discarded() || !settings.value("data", false)) return;
             saves_.push_back(now);
+            f_.months[settings.value("city", std::string("?"))].push_back(scene->game().turn);
             if (!previous.empty() && previous != now) attackSave(p, *scene, previous, now, seed);
             previous = now;
         };
@@ -205,8 +207,10 @@ std::string report(const Figures& f, const Options& o) {
     r += fmt::format("| all | {} | {} | {} |\n\n", f.kills.kills, f.kills.old, f.kills.fresh);
     r += fmt::format("{} of the starts that finished a cut save were killed as well, and started again\n\n",
                      f.kills.recoveriesKilled);
-    r += fmt::format("## Mutations\n\n{} mutations of {} real saves ({:.1f} s)\n\n", o.mutations, f.saves,
-                     f.mutated);
+    r += fmt::format("## Mutations\n\n{} mutations of {} real saves ({:.1f} s); the saves' months by city:",
+                     o.mutations, f.saves, f.mutated);
+    for (const auto& [city, months] : f.months) r += fmt::format(" {} {};", city, fmt::join(months, ","));
+    r += "\n\n";
     r += "| mutation | loaded, played a month | refused, kept aside | new game | broken "
          "|\n|---|---|---|---|---|\n";
     std::map<Outcome, int> all;

@@ -39,6 +39,7 @@ struct Figures {
     DiskTally disk;
     std::map<std::string, std::map<Outcome, int>> mutants;  // by kind of mutation
     std::size_t saves = 0;                                  // real saves gathered from the games
+    std::map<std::string, std::vector<int>> months;         // the months of those saves, by city
     int starts = 0, startsRefused = 0, startsOpened = 0, monthsByTaps = 0;
     double played = 0, mutated = 0, started = 0;  // seconds
     std::vector<std::string> failures;
