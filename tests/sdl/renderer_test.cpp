@@ -255,22 +255,32 @@ TEST_F(RendererTest, SavePngDrawsAFreshFrameWhenItCan) {
 }
 
 /// A map beneath and a popup over it, as the game draws them: `cash` stands for what changes
-/// beneath, `popup` for where the panel stands (none: closed).
-void drawScene(Renderer& r, int cash, std::optional<float> popup) {
+/// beneath, `popup` for where the panel stands (none: closed); a raised marker is drawn over the
+/// cash rather than under it, as a group brought to the top of its parent is.
+struct Scene {
+    int cash;
+    std::optional<float> popup;
+    bool raised = false;
+};
+
+void drawScene(Renderer& r, const Scene& scene) {
     r.beginFrame(black);
     r.image("halves.png", {-7.3f, 3.6f, 131.5f, 77.2f}, white);  // stretched, and partly off the canvas
     fill(r, {12.5f, 40.25f, 30, 30}, {0, 1, 0, 0.4f});
-    r.textLine({"VolterGoldfish", 12}, "$ " + std::to_string(cash), {4, 84}, 1.5f, white);
+    const Rect marker{2, 80, 30, 15};
+    if (!scene.raised) fill(r, marker, {1, 1, 0, 0.6f});
+    r.textLine({"VolterGoldfish", 12}, "$ " + std::to_string(scene.cash), {4, 84}, 1.5f, white);
+    if (scene.raised) fill(r, marker, {1, 1, 0, 0.6f});
     r.clip(Rect{60, 60, 40.5f, 19});  // a list's window
     r.image("halves.png", {55.5f, 70.5f, 23, 13}, {1, 1, 1, 0.8f});
     r.clip(std::nullopt);
-    if (popup) {
+    if (const auto x = scene.popup) {
         std::vector<Vertex> v;
         fillConvex(roundedOutline({0, 0, 120, 100}, 0), {0, 0, 0, 0.5f}, v);  // the dim
-        fillConvex(roundedOutline({*popup, 20, 70, 55}, 9), {0.9f, 0.9f, 0.85f, 1}, v);
-        strokeRing(roundedOutline({*popup, 20, 70, 55}, 9), 2, blue, v);
+        fillConvex(roundedOutline({*x, 20, 70, 55}, 9), {0.9f, 0.9f, 0.85f, 1}, v);
+        strokeRing(roundedOutline({*x, 20, 70, 55}, 9), 2, blue, v);
         r.triangles(v);
-        r.textLine({"VolterGoldfish", 12}, "Hustle", {*popup + 8, 30}, 1.5f, black);
+        r.textLine({"VolterGoldfish", 12}, "Hustle", {*x + 8, 30}, 1.5f, black);
     }
     r.endFrame();
 }
@@ -278,14 +288,16 @@ void drawScene(Renderer& r, int cash, std::optional<float> popup) {
 TEST_F(RendererTest, AFrameDrawnOverTheOneBeforeHasTheVeryPixelsOfOneDrawnAfresh) {
     writeHalves("halves.png");
     Offscreen live(120, 100, folder);
-    // Opening, moving and closing a popup, and what lies beneath it changing while it is open.
-    const std::vector<std::pair<int, std::optional<float>>> frames{
-        {100, std::nullopt}, {100, 20.f}, {100, 31.5f},       {90, 31.5f},       {90, 31.5f},
-        {90, std::nullopt},  {80, 12.f},  {80, std::nullopt}, {70, std::nullopt}};
+    // Opening, moving and closing a popup, what lies beneath it changing while it is open, and the
+    // same popup opening again; a marker raised and lowered, with a popup open and without.
+    const std::vector<Scene> frames{
+        {100, std::nullopt},      {100, 20.f},        {100, 31.5f},       {90, 31.5f}, {90, 31.5f},
+        {90, std::nullopt},       {90, 31.5f},        {90, std::nullopt}, {80, 12.f},  {80, 12.f, true},
+        {80, std::nullopt, true}, {80, std::nullopt}, {70, std::nullopt}};
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        drawScene(live.renderer(), frames[f].first, frames[f].second);
+        drawScene(live.renderer(), frames[f]);
         Offscreen fresh(120, 100, folder);
-        drawScene(fresh.renderer(), frames[f].first, frames[f].second);
+        drawScene(fresh.renderer(), frames[f]);
         int differing = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 120; ++x) {
