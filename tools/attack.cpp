@@ -4,11 +4,13 @@
 // or be refused with the alert and kept aside. Saves onto a full disk must fail without harm.
 //   build/attack [--kills N] [--mutations N] [--games G] [--months M] [--seed S] [--starts N] [--out DIR]
 //   build/attack --seed S --resume DIR    judges one folder as a mutation is judged
+//   build/attack --seed S --start DIR     starts one folder through the screens, as a sample is
 // Prints its figures as tables; exits with 1 on any failure, each one listed.
 #include <cstdio>
 #include <string>
 
 #include "tools/attack/campaign.h"
+#include "tools/attack/scene_start.h"
 
 int main(int argc, char** argv) {
     dm::attack::Options o;
@@ -34,10 +36,16 @@ int main(int argc, char** argv) {
             const auto r = dm::attack::resume(argv[++i], o.seed);
             std::printf("%s %s\n", dm::attack::outcomeName(r.outcome), r.why.c_str());
             return r.outcome == dm::attack::Outcome::Broken ? 1 : 0;
+        } else if (arg == "--start" && hasValue) {
+            // One folder started through the screens, as a sample is.
+            const auto s = dm::attack::startScene(argv[++i], o.seed, true);
+            std::printf("alerts %zu, in game %d, month %d, a month played %d %s\n", s.alerts.size(), s.inGame,
+                        s.turn, s.monthPlayed, s.broken.c_str());
+            return s.broken.empty() ? 0 : 1;
         } else {
             std::fprintf(stderr,
                          "usage: attack [--kills N] [--mutations N] [--games G] [--months M] [--seed S] "
-                         "[--starts N] [--out DIR] | [--seed S] --resume DIR\n");
+                         "[--starts N] [--out DIR] | [--seed S] --resume DIR | [--seed S] --start DIR\n");
             return 2;
         }
     }

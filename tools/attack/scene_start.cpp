@@ -43,7 +43,13 @@ SceneStart startScene(const std::filesystem::path& folder, std::uint64_t seed, b
     }
     for (int taps = 0; taps < 200 && !(game.state == GameState::Play && game.turn != turn); ++taps) {
         d.wait(4000);
-        if (!d.tap("Next") && !d.tap("OK")) d.tapAt(8, 420);
+        // A message over a page is closed by the overlay; the Arrests page waits for a lawyer for
+        // each case, and the court's own costs nothing.
+        const auto popups = d.popups();
+        if (!popups.empty() && popups.back() == "message")
+            d.tapAt(8, 420);
+        else if (!d.tap("Next") && !d.tap("OK") && !d.tap("free"))
+            d.tapAt(8, 420);
         if (gameScene(d) != scene) return out;  // the month ended the game: back to the menu
         if (std::string wrong = brokenRecords(game); !wrong.empty()) {
             out.broken = "in the month: " + wrong;
