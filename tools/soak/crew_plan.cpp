@@ -65,10 +65,10 @@ std::optional<Square> likelyStash(Game& g, const MonthMemory& memory) {
     for (const Region& r : g.grid.regions()) {
         const int c = r.controller;
         if (c < 2 || c > clubCount || !g.alive(c) || g.club(c).stashShown) continue;
-        bool lately = false;
+        bool lately = countJob(r, Job::Snoop) > 0;
         for (const auto& [square, turn] : memory.snooped) lately |= square == r.square && g.turn - turn < 4;
         if (lately) continue;
-        int dealers = countJob(r, Job::Snoop) > 0 ? -100 : 0;
+        int dealers = 0;
         for (const Soldier* o : r.of(c)) dealers += o->job == Job::Deal;
         if (dealers > most) most = dealers, best = r.square;
     }
@@ -186,11 +186,16 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
             for (const Soldier* o : r.of(c)) aim += cleanPower(*o);
         return aim;
     };
-    std::vector<std::pair<int, Square>> targets;  // the rivals' aim there, and the square
+    struct Target {
+        bool stash;  // a shown stash goes ahead of the rest
+        int aim;     // the rivals' there
+        Square square;
+    };
+    std::vector<Target> targets;
     for (int c = 2; c <= clubCount; ++c) {
         const Club& rival = g.club(c);
         if (g.alive(c) && rival.stashShown && rival.stash.onMap())
-            targets.emplace_back(rivalAim(g.grid.at(rival.stash)) - 1000, rival.stash);  // ahead of the rest
+            targets.push_back({true, rivalAim(g.grid.at(rival.stash)), rival.stash});
     }
     // The smallest living rival is hunted wherever it deals: a club whose men are all driven off the
     // streets or out of it is finished.
@@ -201,10 +206,11 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
         bool hunted = false;
         for (const Soldier* o : r.of(prey)) hunted |= o->job == Job::Deal;
         if (rivalDealers(r) > 0 && (hunted || nearTurf(r.square) || turf.empty()))
-            targets.emplace_back(rivalAim(r), r.square);
+            targets.push_back({false, rivalAim(r), r.square});
     }
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        return a.stash != b.stash ? a.stash : a.aim < b.aim;
+    });
     int freeAim = 0;
     for (const auto& s : crew)
         if (available(*s) && s->rank == Rank::Scout && s->weapon != Weapon::Knife &&
@@ -212,8 +218,9 @@ std::optional<Intent> nextIntent(Game& g, const MonthMemory& memory, std::mt1993
             freeAim += cleanPower(*s);
     std::optional<Square> target;
     bool raid = false;
-    for (const auto& [order, sq] : targets) {
-        const int theirs = order < 0 ? order + 1000 : order;
+    for (const Target& t : targets) {
+        const Square sq = t.square;
+        const int theirs = t.aim;
         int ours = 0;
         for (const Soldier* m : g.grid.at(sq).of(playerClub))
             if (m->job == Job::Raid) ours += cleanPower(*m);
