@@ -47,14 +47,16 @@ int playMonkey(Playthrough& s, int actions, std::mt19937_64& rng) {
                     shown.push_back(i);
             }
             if (!shown.empty()) {
-                // By name when the item the name finds first is this one, else at its centre.
+                // By name when the item the name finds first is this one, else at its centre; a picture
+                // the game saved in its documents folder is named by its path there, which a replay's
+                // folder does not share.
                 const eng::Item& pick =
                     shown[static_cast<std::size_t>(roll(rng, static_cast<int>(shown.size())))];
                 const std::string name = trimmed(pick.name);
                 const eng::DisplayObject* first = nullptr;
                 for (const eng::Item& i : s.driver().look())
                     if (trimmed(i.name) == name) first = i.object;
-                if (first == pick.object && name.find('\\') == std::string::npos)
+                if (first == pick.object && name.find_first_of("\\/") == std::string::npos)
                     s.tap(name);
                 else
                     tapItem(s, pick);
