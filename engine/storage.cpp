@@ -51,47 +51,4 @@ std::optional<std::string> readWhole(const std::filesystem::path& file) {
     return s.str();
 }
 
-namespace {
-
-std::optional<Json> parseObject(const std::optional<std::string>& text, bool* damaged) {
-    if (damaged) *damaged = false;
-    if (!text) return std::nullopt;
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (damaged) *damaged = true;
-        return std::nullopt;
-    }
-    return j;
-}
-
-}  // namespace
-
-bool JsonFiles::save(const std::string& name, const Json& table) {
-    return writeWhole(folder_ / name, table.dump(1));
-}
-
-std::optional<Json> JsonFiles::load(const std::string& name, bool* damaged) {
-    return parseObject(readWhole(folder_ / name), damaged);
-}
-
-bool KeyValueStore::save(const Json& keys) {
-    Json all = loadAll().value_or(Json::object());
-    for (auto it = keys.begin(); it != keys.end(); ++it) all[it.key()] = it.value();
-    return writeWhole(file_, all.dump());
-}
-
-bool KeyValueStore::save(const std::string& key, const Json& value) {
-    return save(Json{{key, value}});
-}
-
-std::optional<Json> KeyValueStore::load(const std::string& key) {
-    auto all = loadAll();
-    if (!all || !all->contains(key)) return std::nullopt;
-    return (*all)[key];
-}
-
-std::optional<Json> KeyValueStore::loadAll(bool* damaged) {
-    return parseObject(readWhole(file_), damaged);
-}
-
 }  // namespace eng
