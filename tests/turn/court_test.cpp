@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/turn/rules/arrests.h"
 #include "game/turn/rules/court.h"
 #include "game/turn/rules/sentences.h"
@@ -166,6 +168,12 @@ struct VerdictCase {
     Job job;
     double prison;
 };
+
+/// How a case reads in the list of tests.
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+    *os << "lawyer " << c.lawyer << ", rank " << static_cast<int>(c.rank) << ", heat " << c.heat << ", roll "
+        << c.roll;
+}
 
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
 
