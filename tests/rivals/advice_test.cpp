@@ -1,5 +1,6 @@
 #include "game/rivals/rules/advice.h"
 
+#include <ostream>
 #include <stdexcept>
 
 #include "tests/rivals/fixture.h"
@@ -15,6 +16,12 @@ struct RangeCase {
     bool weakestInCourt;
     int lo, hi;
 };
+
+/// How a case reads in the list of tests.
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "weakest respect " << c.weakestRespect << (c.trials ? ", trials" : "")
+        << (c.weakestInCourt ? ", weakest in court" : "");
+}
 
 class AdviceRange : public ::testing::TestWithParam<RangeCase> {
   protected:
