@@ -16,7 +16,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/sdl/drawlist.h"
+#include "engine/sdl/canvas.h"
 #include "engine/sdl/fonts.h"
 
 namespace eng::sdl {
@@ -33,21 +33,15 @@ constexpr std::size_t layoutCacheTexts = 4096;
 constexpr std::size_t openFontLimit = 48;
 /// Larger text is drawn no sharper; it bounds the size of one rasterised line.
 constexpr int largestPixels = 400;
-/// Pictures of a frame's first commands kept under popups, each one the canvas's size.
-constexpr std::size_t layerLimit = 4;
 /// Images stretched once for drawing again at the same size, in canvases' worth of pixels.
 constexpr std::int64_t stretchedBudget = 4;
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
 struct FontDeleter {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
@@ -91,12 +85,6 @@ struct LoadedImage {
 struct RasterLine {
     std::shared_ptr<SDL_Texture> texture;
     int width = 0, height = 0;
-};
-
-/// A picture of the canvas after a frame's first commands: what lies beneath a popup.
-struct Layer {
-    TexturePtr texture;
-    DrawList commands;
 };
 
 std::shared_ptr<SDL_Texture> shared(SDL_Texture* t) {
@@ -168,17 +156,8 @@ struct SdlRenderer::Impl {
     std::set<std::string> unknownFonts;
     float pixelScale = 0;
     bool clippedAway = false;
-    // Frames are recorded, then only what differs from the frame before is drawn again, on a
-    // canvas that keeps it. Without drawing into textures every frame is drawn whole.
-    bool software = false, targets = false;
-    TexturePtr canvas;
-    int width = 0, height = 0;
-    SDL_Color background{0, 0, 0, 255};
-    bool whole = true;  // the next frame is drawn whole
-    SDL_Rect clipRect{};
-    DrawList drawn, next;
-    std::vector<Layer> layers;
-    Layer spare;  // a layer that the frame no longer begins with
+    bool software = false;           // SDL's own renderer, which draws on whole pixels
+    std::unique_ptr<Canvas> canvas;  // what the frames are recorded on and drawn from
     int rasterised = 0;
     std::function<void()> redraw;
     std::optional<fs::path> capture;
@@ -279,8 +258,6 @@ struct SdlRenderer::Impl {
         out.push_back(std::move(line));
     }
 
-    SDL_Rect screen() const { return {0, 0, width, height}; }
-
     /// An image stretched to whole pixels, made as SDL's software renderer makes it for one copy:
     /// scaled in the image's own format with no blending, then copied with the tint. Drawn at its
     /// size, a clipped part of it has the very pixels it has when drawn whole.
@@ -299,7 +276,7 @@ struct SdlRenderer::Impl {
             std::int64_t pixels = 0;
             for (auto it = stretched.begin(); it != stretched.end();) {
                 pixels += static_cast<std::int64_t>(std::get<1>(it->first)) * std::get<2>(it->first);
-                it = pixels > stretchedBudget * area(screen()) && it != stretched.begin()
+                it = pixels > stretchedBudget * area(canvas->screen()) && it != stretched.begin()
                          ? stretched.erase(it)
                          : std::next(it);
             }
@@ -323,155 +300,6 @@ struct SdlRenderer::Impl {
         }
         stretchedNow[key] = made;
         return made;
-    }
-
-    /// Keeps a command that draws something within its clip.
-    void record(DrawCommand command) {
-        command.clip = clipRect;
-        command.bounds = intersection(command.bounds, clipRect);
-        if (area(command.bounds) == 0) return;
-        command.seal();
-        next.push_back(std::move(command));
-    }
-
-    void draw(const DrawCommand& c, const SDL_Rect& within) {
-        const SDL_Rect limit = intersection(c.clip, within);
-        if (area(intersection(c.bounds, limit)) == 0) return;
-        SDL_RenderSetClipRect(sdl, &limit);
-        if (!c.texture) {
-            SDL_RenderGeometry(sdl, nullptr, c.vertices.data(), static_cast<int>(c.vertices.size()), nullptr,
-                               0);
-            return;
-        }
-        SDL_SetTextureColorMod(c.texture.get(), c.mod.r, c.mod.g, c.mod.b);
-        SDL_SetTextureAlphaMod(c.texture.get(), c.mod.a);
-        // Blending a picture with no alpha channel, untinted, gives its own pixels: copy them.
-        const bool covers = c.opaque && c.mod.r == 255 && c.mod.g == 255 && c.mod.b == 255 && c.mod.a == 255;
-        SDL_SetTextureBlendMode(c.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (c.flip != SDL_FLIP_NONE)
-            SDL_RenderCopyExF(sdl, c.texture.get(), nullptr, &c.dst, 0, nullptr, c.flip);
-        else
-            SDL_RenderCopyF(sdl, c.texture.get(), nullptr, &c.dst);
-    }
-    void draw(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect& within) {
-        for (std::size_t i = from; i < to && i < list.size(); ++i) draw(list[i], within);
-    }
-
-    /// Puts back, within `within`, the picture of the first `count` commands of the next frame:
-    /// the deepest layer that holds no more of them, or the background. Returns the commands it holds.
-    std::size_t restore(std::size_t count, const SDL_Rect& within, std::size_t layerCount = SIZE_MAX) {
-        SDL_RenderSetClipRect(sdl, nullptr);
-        for (std::size_t i = std::min(layerCount, layers.size()); i-- > 0;)
-            if (layers[i].commands.size() <= count) {
-                SDL_RenderCopy(sdl, layers[i].texture.get(), &within, &within);
-                return layers[i].commands.size();
-            }
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(sdl, &within);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        return 0;
-    }
-    std::size_t layerBelow(std::size_t count) const {
-        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-            if (it->commands.size() <= count) return it->commands.size();
-        return 0;
-    }
-
-    /// Brings the canvas from the frame before to the next one, drawing as little as it can.
-    void update() {
-        const SDL_Rect all = screen();
-        if (whole) {
-            layers.clear();
-            spare = {};
-            restore(0, all);
-            draw(next, 0, next.size(), all);
-            return;
-        }
-        mendLayers();
-        // Either redraw what differs over the whole frame, or bring the canvas to the next frame's
-        // first commands and draw the rest over it all, as when a popup opens over what was there.
-        const SDL_Rect changed = damage(drawn, next, next.size());
-        const std::int64_t inPlace =
-            area(changed) + drawCost(next, layerBelow(next.size()), next.size(), changed);
-        std::size_t under = alignedCount(drawn, next);
-        if (under > 0 && under < next.size()) {
-            const SDL_Rect below = damage(drawn, next, under);
-            const std::int64_t over = drawCost(next, under, next.size(), all);
-            const std::int64_t onTop = area(below) + drawCost(next, layerBelow(under), under, below) + over;
-            if (onTop < inPlace) {
-                if (area(below) > 0) draw(next, restore(under, below), under, below);
-                if (over >= area(all) / 4 && (layers.empty() || layers.back().commands.size() < under)) {
-                    keep(under);
-                    if (spare.texture && spare.commands.size() > under && startsWith(next, spare.commands)) {
-                        SDL_RenderSetClipRect(sdl, nullptr);
-                        SDL_RenderCopy(sdl, spare.texture.get(), nullptr, nullptr);
-                        under = spare.commands.size();
-                        if (layers.size() >= layerLimit) layers.pop_back();
-                        layers.push_back(std::move(spare));
-                        spare = {};
-                    }
-                    // And beneath what changes on the popup: past its dimming and its panel.
-                    std::size_t cover = under;
-                    for (std::size_t i = under; i < next.size(); ++i)
-                        if (area(next[i].bounds) * 4 >= area(all)) cover = i + 1;
-                    if (cover > under && cover < next.size()) {
-                        draw(next, under, cover, all);
-                        keep(cover);
-                        under = cover;
-                    }
-                }
-                draw(next, under, next.size(), all);
-                return;
-            }
-        }
-        if (area(changed) > 0) draw(next, restore(next.size(), changed), next.size(), changed);
-    }
-
-    /// Brings the layers to the next frame where what lies beneath a popup has changed, as when the
-    /// cash shown under it goes down; drops those that cannot be. What a layer redraws here the
-    /// canvas then takes from it.
-    void mendLayers() {
-        std::size_t below = 0;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            Layer& layer = layers[i];
-            if (startsWith(next, layer.commands)) {
-                below = layer.commands.size();
-                continue;
-            }
-            const std::size_t count = alignedCount(layer.commands, next);
-            const SDL_Rect changed = count > below ? damage(layer.commands, next, count) : SDL_Rect{};
-            // Above the first, a layer that changed much is drawn again when next it is needed.
-            if (count <= below || (i > 0 && area(changed) * 2 > area(screen()))) {
-                // A popup's dimming over what it left may serve the next popup as it is.
-                if (i > 0 && count <= below) spare = std::move(layer);
-                layers.resize(i);
-                break;
-            }
-            // The picture is redrawn over the layers beneath it only.
-            SDL_SetRenderTarget(sdl, layer.texture.get());
-            const std::size_t from = restore(count, changed, i);
-            draw(next, from, count, changed);
-            SDL_SetRenderTarget(sdl, canvas.get());
-            layer.commands.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(count));
-            below = count;
-        }
-    }
-
-    /// Keeps a picture of the canvas, which now holds the next frame's first `count` commands.
-    void keep(std::size_t count) {
-        if (layers.size() >= layerLimit) layers.pop_back();
-        Layer layer;
-        layer.texture.reset(
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!layer.texture) return;
-        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(sdl, layer.texture.get());
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_RenderCopy(sdl, canvas.get(), nullptr, nullptr);
-        SDL_SetRenderTarget(sdl, canvas.get());
-        layer.commands.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(count));
-        layers.push_back(std::move(layer));
     }
 };
 
@@ -498,18 +326,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
+    bool targets = false;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        impl_->targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
+    impl_->canvas = std::make_unique<Canvas>(renderer, targets);
 }
 
 SdlRenderer::~SdlRenderer() {
-    impl_->next.clear();
-    impl_->drawn.clear();
-    impl_->layers.clear();
-    impl_->spare = {};
-    impl_->canvas.reset();
+    impl_->canvas.reset();  // its commands hold textures
     impl_->stretched.clear();
     impl_->stretchedBefore.clear();
     impl_->stretchedNow.clear();
@@ -566,30 +392,11 @@ void SdlRenderer::setPixelScale(float scale) {
 }
 
 void SdlRenderer::beginFrame(Color background) {
-    Impl& m = *impl_;
-    SDL_RenderSetClipRect(m.sdl, nullptr);
-    m.clippedAway = false;
-    const SDL_Color bg{channel(background.r), channel(background.g), channel(background.b),
-                       channel(background.a)};
-    if (std::memcmp(&bg, &m.background, sizeof bg) != 0) m.whole = true;
-    m.background = bg;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m.sdl, &w, &h);
-    if (w != m.width || h != m.height || (m.targets && !m.canvas)) {
-        m.width = w;
-        m.height = h;
-        m.whole = true;
-        m.layers.clear();
-        m.spare = {};
-        m.canvas.reset();
-        if (m.targets)
-            m.canvas.reset(
-                SDL_CreateTexture(m.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-        if (m.canvas) SDL_SetTextureBlendMode(m.canvas.get(), SDL_BLENDMODE_NONE);
-    }
-    m.clipRect = m.screen();
-    m.next.clear();
-    SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    impl_->clippedAway = false;
+    impl_->canvas->begin(
+        {channel(background.r), channel(background.g), channel(background.b), channel(background.a)});
+    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -609,27 +416,14 @@ bool writePng(SDL_Renderer* sdl, const fs::path& file) {
 
 void SdlRenderer::endFrame() {
     Impl& m = *impl_;
-    if (m.canvas) {
-        SDL_SetRenderTarget(m.sdl, m.canvas.get());
-        m.update();
-        SDL_SetRenderTarget(m.sdl, nullptr);
-        SDL_RenderSetClipRect(m.sdl, nullptr);
-        SDL_RenderCopy(m.sdl, m.canvas.get(), nullptr, nullptr);
-        m.whole = false;
-    } else {
-        m.restore(0, m.screen());
-        m.draw(m.next, 0, m.next.size(), m.screen());
-    }
-    SDL_RenderSetClipRect(m.sdl, nullptr);
-    m.drawn.swap(m.next);
-    m.next.clear();
+    m.canvas->end();
     m.stretchedBefore.swap(m.stretchedNow);
     m.stretchedNow.clear();
-    if (impl_->capture) {
-        impl_->captured = writePng(impl_->sdl, *impl_->capture);
-        impl_->capture.reset();
+    if (m.capture) {
+        m.captured = writePng(m.sdl, *m.capture);
+        m.capture.reset();
     }
-    SDL_RenderPresent(impl_->sdl);
+    SDL_RenderPresent(m.sdl);
 }
 
 bool SdlRenderer::savePng(const std::filesystem::path& file) {
@@ -644,7 +438,7 @@ bool SdlRenderer::savePng(const std::filesystem::path& file) {
 void SdlRenderer::clip(const std::optional<Rect>& device) {
     impl_->clippedAway = false;
     if (!device) {
-        impl_->clipRect = impl_->screen();
+        impl_->canvas->unclip();
         return;
     }
     // Whole pixels that the rectangle touches. Renderers differ on an empty clip rectangle (some
@@ -656,8 +450,8 @@ void SdlRenderer::clip(const std::optional<Rect>& device) {
         impl_->clippedAway = true;
         return;
     }
-    impl_->clipRect = intersection({l, t, r - l, b - t}, impl_->screen());
-    if (area(impl_->clipRect) == 0) impl_->clippedAway = true;
+    impl_->canvas->clipTo({l, t, r - l, b - t});
+    if (area(impl_->canvas->clip()) == 0) impl_->clippedAway = true;
 }
 
 void SdlRenderer::triangles(const std::vector<Vertex>& vertices) {
@@ -677,7 +471,7 @@ void SdlRenderer::triangles(const std::vector<Vertex>& vertices) {
         b = std::max(b, v.pos.y);
     }
     c.bounds = touched({l, t, r - l, b - t}, false);
-    impl_->record(std::move(c));
+    impl_->canvas->record(std::move(c));
 }
 
 void SdlRenderer::image(const std::string& file, const Rect& device, Color tint) {
@@ -717,7 +511,7 @@ void SdlRenderer::image(const std::string& file, const Rect& device, Color tint)
         exact = true;
     }
     c.bounds = touched(c.dst, exact);
-    impl_->record(std::move(c));
+    impl_->canvas->record(std::move(c));
 }
 
 void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 device, float scale, Color color) {
@@ -753,7 +547,7 @@ void SdlRenderer::textLine(const Font& font, const std::string& line, Vec2 devic
     c.dst = {std::round(device.x), std::round(device.y + (box - h) / 2), w, h};
     c.mod = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     c.bounds = touched(c.dst, impl_->software && size == pixels);
-    impl_->record(std::move(c));
+    impl_->canvas->record(std::move(c));
 }
 
 struct Offscreen::Impl {
