@@ -1,12 +1,11 @@
 #include "menu/menuscene.h"
 
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "game/crew/rules/roster_names.h"
 #include "game/frame/save_files.h"
+#include "game/frame/save_format.h"
 #include "game/model/format.h"
 #include "game/ui/look.h"
 
@@ -85,11 +84,7 @@ void MenuScene::create(eng::Group& view) {
 }
 
 int MenuScene::crowns() const {
-    if (!loaded_ || !loaded_->contains("crowns") || !(*loaded_)["crowns"].is_number()) return 0;
-    // A count below none or beyond what the game holds reads as none, as the game scene reads it.
-    const double n = (*loaded_)["crowns"].get<double>();
-    if (!(n >= 0 && n <= std::numeric_limits<int>::max())) return 0;
-    return static_cast<int>(n);
+    return loaded_ ? save::crownsOf(*loaded_) : 0;
 }
 
 void MenuScene::willShow() {

@@ -49,11 +49,9 @@ namespace {
 using namespace dm;
 using Clock = std::chrono::steady_clock;
 
-/// A third-city game whose rivals have grown to `size` soldiers each, spread over the map.
-Game bigGame(int size, std::uint64_t seed = 11) {
-    Game game(City::Chicago, seed);
-    startNewGame(game);
-    for (int g = 2; g <= clubCount; ++g) {
+/// Soldiers through the rules until clubs `from` to the last have `size` each, spread over the map.
+void growClubs(Game& game, int from, int size) {
+    for (int g = from; g <= clubCount; ++g) {
         Club& club = game.club(g);
         while (club.soldiers.count() < size) {
             auto s = createSoldier(game, 300, Rank::Scout, Job::Idle, {}, g);
@@ -63,6 +61,13 @@ Game bigGame(int size, std::uint64_t seed = 11) {
             added.job = game.dice.oneIn(3) ? Job::Protect : Job::Deal;
         }
     }
+}
+
+/// A third-city game whose rivals have grown to `size` soldiers each, spread over the map.
+Game bigGame(int size, std::uint64_t seed = 11) {
+    Game game(City::Chicago, seed);
+    startNewGame(game);
+    growClubs(game, 2, size);
     return game;
 }
 
@@ -190,16 +195,7 @@ class TapPlayer {
     /// Soldiers through the rules until every club has this many, spread over the map.
     void grow() {
         Game& game = scene()->game();
-        for (int g = 1; g <= clubCount; ++g) {
-            Club& club = game.club(g);
-            while (club.soldiers.count() < soldiers_) {
-                auto s = createSoldier(game, 300, Rank::Scout, Job::Idle, {}, g);
-                Soldier& added = recruitSoldier(game, g, s);
-                const Square at{game.dice.roll(1, game.grid.width()), game.dice.roll(1, game.grid.height())};
-                game.moveSoldier(g, added, at);
-                added.job = game.dice.oneIn(3) ? Job::Protect : Job::Deal;
-            }
-        }
+        growClubs(game, 1, soldiers_);
         for (const Region& r : game.grid.regions()) scene()->stage().hooks.refreshMarkers(r.square);
     }
 

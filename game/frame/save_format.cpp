@@ -1,5 +1,6 @@
 #include "game/frame/save_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -257,22 +258,35 @@ Json writeStore(const Game& game) {
                 {"stash", stash},       {"dead", dead},   {"messages", messages}, {"lastCaptain", captains}};
 }
 
+namespace {
+
+/// Reads one keepsake into its field; a key absent or of the wrong type keeps the field as it is.
+template <typename T>
+void readKeepsake(const Json& t, const char* key, T& field) {
+    if (!t.contains(key)) return;
+    const Json& v = t[key];
+    if constexpr (std::is_same_v<T, bool>) {
+        if (v.is_boolean()) field = v.get<bool>();
+    } else if (v.is_number()) {
+        // A count beyond what the field holds is as unreadable as a text.
+        const double d = v.get<double>();
+        if (d >= std::numeric_limits<T>::lowest() && d <= std::numeric_limits<T>::max())
+            field = static_cast<T>(d);
+    }
+}
+
+}  // namespace
+
+int crownsOf(const Json& settings) {
+    int crowns = 0;
+    readKeepsake(settings, "crowns", crowns);
+    return std::max(crowns, 0);
+}
+
 void readKeepsakes(const Json& t, Game& game) {
-    auto get = [&](const char* key, auto& field) {
-        if (!t.contains(key)) return;
-        const Json& v = t[key];
-        using T = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, bool>) {
-            if (v.is_boolean()) field = v.get<bool>();
-        } else if (v.is_number()) {
-            // A count beyond what the field holds is as unreadable as a text.
-            const double d = v.get<double>();
-            if (d >= std::numeric_limits<T>::lowest() && d <= std::numeric_limits<T>::max())
-                field = static_cast<T>(d);
-        }
-    };
+    auto get = [&t](const char* key, auto& field) { readKeepsake(t, key, field); };
     get("crowns", game.keep.crowns);
-    if (game.keep.crowns < 0) game.keep.crowns = 0;
+    game.keep.crowns = std::max(game.keep.crowns, 0);
     for (int i = 1; i <= styleCount; ++i) {
         const std::string key = "style" + std::to_string(i);
         get(key.c_str(), game.styles.bought[static_cast<std::size_t>(i)]);

@@ -21,6 +21,8 @@ void writeKeepsakes(const Game& game, Json& settings, bool withUnlock = true);
 /// The eight keys of the store, in the order they are written.
 Json writeStore(const Game& game);
 
+/// The crowns a settings table holds: none when it holds no readable count, or fewer than none.
+int crownsOf(const Json& settings);
 /// The keepsakes (crowns, packs, unlocks, rewards, sound) from a settings table that holds "crowns".
 /// Reads every key it can; a key of the wrong type keeps its default.
 void readKeepsakes(const Json& settings, Game& game);
