@@ -43,7 +43,30 @@ void dismissHint(Stage& stage, eng::Group& note) {
     note.removeSelf();
 }
 
+// The arrow's tip from the note's anchor (its left edge, at its middle): the arrow stands 43 units
+// above or below the note and 3 left of it or 164 right, and its tip is 14 units off its centre.
+constexpr float tipLeft = 17, tipRight = 178, tipUp = 57;
+
 }  // namespace
+
+eng::Vec2 notePlaceFor(eng::Vec2 t, HintDirection direction) {
+    switch (direction) {
+        case 1:
+            return {t.x + tipLeft, t.y + tipUp};
+        case 2:
+            return {t.x - tipRight, t.y + tipUp};
+        case 3:
+            return {t.x - tipRight, t.y - tipUp};
+        default:
+            return {t.x + tipLeft, t.y - tipUp};
+    }
+}
+
+void hintAt(Stage& stage, const std::string& text, eng::Vec2 target, HintDirection direction,
+            eng::Group* parent) {
+    const eng::Vec2 p = notePlaceFor(target, direction);
+    displayDirectedMessage(stage, text, p.x, p.y, direction, parent);
+}
 
 void displayMessage(Stage& stage, const std::string& text) {
     if (stage.popups.topIs(PopupKind::Message)) return;
@@ -86,7 +109,7 @@ void displayDirectedMessage(Stage& stage, const std::string& text, float x, floa
             break;
     }
     arrow.visible = direction != 0;
-    auto& box = note.add<eng::Shape>(screenWidth / 2, screenWidth / 4);
+    auto& box = note.add<eng::Shape>(noteWidth, noteHeight);
     box.anchor(0, 0.5f).at(x, y);
     box.fill = {0.9f, 0.9f, 0.8f, 1};
     box.stroke = {0.7f, 0.7f, 0.5f, 1};

@@ -17,9 +17,11 @@ void Popup::tearDown() {
     timers.cancelAll();
     if (group) group->removeSelf();
     group = nullptr;
+    if (layer) layer->visible = false;
 }
 
 Popup& PopupStack::push(std::unique_ptr<Popup> popup) {
+    if (popup->layer) popup->layer->visible = true;
     stack_.push_back(std::move(popup));
     if (overlay_) overlay_->visible = true;
     return *stack_.back();

@@ -48,6 +48,9 @@ class Popup {
 
     /// What it shows, in its layer; removed with it unless the popup keeps a lasting panel.
     eng::Group* group = nullptr;
+    /// The lasting layer it is drawn in, when it has one of its own: shown while it is open and
+    /// hidden after, with the hint notes kept there until they are tapped.
+    eng::Group* layer = nullptr;
     eng::Scheduler timers;
 
   private:
@@ -96,6 +99,19 @@ class PopupStack {
     void settle();
     std::vector<std::unique_ptr<Popup>> stack_;
     eng::DisplayObject* overlay_ = nullptr;
+};
+
+/// Holds tips back while code closes and reopens popups, and restores the previous state after.
+class HeldTips {
+  public:
+    explicit HeldTips(PopupStack& popups) : popups_(popups), was_(popups.tempDrop) { popups.tempDrop = true; }
+    ~HeldTips() { popups_.tempDrop = was_; }
+    HeldTips(const HeldTips&) = delete;
+    HeldTips& operator=(const HeldTips&) = delete;
+
+  private:
+    PopupStack& popups_;
+    bool was_;
 };
 
 }  // namespace dm::ui

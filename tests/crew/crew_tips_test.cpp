@@ -11,69 +11,12 @@
 #include "game/crew/rules/colouring.h"
 #include "game/crew/rules/factory.h"
 #include "game/crew/rules/recruit.h"
+#include "game/ui/messages.h"
 #include "tests/crew/crew_screen.h"
+#include "tests/support/notes.h"
 
 namespace dm::testing {
 namespace {
-
-using Match = std::function<bool(const eng::Item&)>;
-
-/// An item by its text or image, blanks around a label aside.
-Match named(const std::string& name) {
-    return [name](const eng::Item& i) {
-        const auto first = i.name.find_first_not_of(' ');
-        return first != std::string::npos &&
-               i.name.substr(first, i.name.find_last_not_of(' ') + 1 - first) == name;
-    };
-}
-
-/// A hint note as the screen shows it: its arrow's direction (0 without an arrow), the point of the
-/// arrow and the layer the note lies in.
-struct Note {
-    int direction = 0;
-    eng::Vec2 tip;
-    eng::Group* group = nullptr;
-};
-
-std::optional<Note> noteShowing(CrewScreen& c, const std::string& text) {
-    const std::vector<eng::Item> items = c.driver().look();
-    for (const eng::Item& item : items) {
-        if (item.kind != "text" || item.name != text) continue;
-        Note note;
-        note.group = item.object->parent();
-        auto& arrow = note.group->child(0);
-        for (const eng::Item& a : items) {
-            if (a.object != &arrow) continue;
-            note.direction = arrow.scaleX > 0 ? (arrow.scaleY > 0 ? 1 : 4) : (arrow.scaleY > 0 ? 2 : 3);
-            // The arrow's point lies in its picture's corner.
-            const float dx = arrow.scaleX > 0 ? -14.f : 14.f, dy = arrow.scaleY > 0 ? -14.f : 14.f;
-            note.tip = {a.bounds.x + a.bounds.w / 2 + dx, a.bounds.y + a.bounds.h / 2 + dy};
-        }
-        return note;
-    }
-    return std::nullopt;
-}
-
-bool within(const eng::DisplayObject& object, const eng::Group* layer) {
-    for (const eng::Group* p = object.parent(); p; p = p->parent())
-        if (p == layer) return true;
-    return false;
-}
-
-/// Whether the arrow's point touches an item the match accepts.
-bool pointsAt(CrewScreen& c, eng::Vec2 tip, const Match& target) {
-    constexpr float reach = 3;
-    for (const eng::Item& i : c.driver().look()) {
-        if (!target(i)) continue;
-        // A button's label stands for the whole button.
-        auto* button = dynamic_cast<eng::Button*>(i.object->parent());
-        const eng::Rect b = button ? button->contentBounds() : i.bounds;
-        if (tip.x >= b.x - reach && tip.x <= b.x + b.w + reach && tip.y >= b.y - reach &&
-            tip.y <= b.y + b.h + reach)
-            return true;
-    }
-    return false;
-}
 
 Soldier& captainOf(CrewScreen& c) {
     for (int n = 1; n <= c.crew().count(); ++n)
@@ -285,7 +228,7 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
         CrewScreen c;
         if (t.flag) c.game().tips.setFlag(t.flag, 0);
         t.open(c);
-        const std::optional<Note> note = noteShowing(c, t.text);
+        const std::optional<Note> note = noteShowing(c.driver(), t.text);
         ASSERT_TRUE(note) << "not shown";
         if (t.flag) {
             EXPECT_TRUE(c.game().tips.seen(t.flag));
@@ -296,7 +239,7 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
             EXPECT_FALSE(within(*note->group, c.stage().regionList));
         }
         if (t.direction != 0) {
-            EXPECT_TRUE(pointsAt(c, note->tip, t.target))
+            EXPECT_TRUE(pointsAt(c.driver(), note->tip, t.target))
                 << "arrow at " << note->tip.x << ", " << note->tip.y;
         }
     }
@@ -481,16 +424,16 @@ TEST(CrewTips, TheRegionPopupsNoteChainsPointAtItsParts) {
         c.openRegion(sq);
         for (const Step& step : chain.steps) {
             SCOPED_TRACE(step.text);
-            const std::optional<Note> note = noteShowing(c, step.text);
+            const std::optional<Note> note = noteShowing(c.driver(), step.text);
             ASSERT_TRUE(note);
-            EXPECT_TRUE(pointsAt(c, note->tip, step.target))
+            EXPECT_TRUE(pointsAt(c.driver(), note->tip, step.target))
                 << "arrow at " << note->tip.x << ", " << note->tip.y;
             c.tap(step.text);  // the next note of the chain
         }
     }
 }
 
-TEST(CrewTips, NotesOnTheRowsShareThemAndWaitForThem) {
+TEST(CrewTips, NotesOnTheRowsShareThemAndComeAsTheirConditionsHold) {
     CrewScreen c;
     Game& game = c.game();
     game.turn = 9;
@@ -502,35 +445,164 @@ TEST(CrewTips, NotesOnTheRowsShareThemAndWaitForThem) {
     second.job = Job::Deal;
     c.openRegion(sq);
     const Match row = [](const eng::Item& i) { return i.name == "Lone Dealer" || i.name == "Second Dealer"; };
-    for (const char* text :
-         {"For an easy way to move a scout, just tap his name from any list.",
-          "Tap on a scout to give him a gun.",
-          "Every region should be supervised by a Lieutenant. Tap on a scout to promote him."}) {
+    const char* texts[] = {
+        "For an easy way to move a scout, just tap his name from any list.",
+        "Tap on a scout to give him a gun.",
+        "Every region should be supervised by a Lieutenant. Tap on a scout to promote him."};
+    for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const std::optional<Note> note = noteShowing(c, text);
+        const std::optional<Note> note = noteShowing(c.driver(), text);
         ASSERT_TRUE(note);
-        EXPECT_TRUE(pointsAt(c, note->tip, row));
+        EXPECT_TRUE(pointsAt(c.driver(), note->tip, row));
     }
+    for (int i = 2; i >= 0; --i) c.tap(texts[i]);  // the newest lies on top
     c.closeTop();
 
-    // The player held the square at the last colouring but has left it since: no row to point at.
+    // The player held the square at the last colouring but has left it since: the notes come all
+    // the same, at the place of the first row.
     for (int flag : rowTips) game.tips.setFlag(flag, 0);
     for (Soldier* s : std::vector<Soldier*>(game.grid.at(sq).of(playerClub).begin(),
                                             game.grid.at(sq).of(playerClub).end()))
         game.moveSoldier(playerClub, *s, {});
     ASSERT_EQ(game.grid.at(sq).controller, playerClub);
     c.openRegion(sq);
-    for (int flag : rowTips) EXPECT_FALSE(game.tips.seen(flag)) << flag;
+    for (const char* text : texts) EXPECT_TRUE(noteShowing(c.driver(), text)) << text;
+    for (int flag : rowTips) EXPECT_TRUE(game.tips.seen(flag)) << flag;
     c.closeTop();
 
-    // A card without "Gear" keeps the gear note for one that has it.
+    // A card without "Gear" shows the gear note all the same, in its turn, at the place of "Gear".
     game.tips.setFlag(60, 0);
     second.job = Job::Prison;
     c.openRegion(captainOf(c).square);
     c.stage().hooks.openSoldier(playerClub, second, false);
     c.driver().wait(50);
     EXPECT_FALSE(c.driver().shows("Gear"));
-    EXPECT_FALSE(game.tips.seen(60));
+    EXPECT_TRUE(game.tips.seen(60));
+    EXPECT_TRUE(noteShowing(c.driver(), "Assign a weapon to this scout."));
+}
+
+TEST(CrewTips, ANoteStaysInItsScreenUntilTappedAndHidesWithIt) {
+    const struct {
+        int flag;
+        const char* text;
+        std::function<void(CrewScreen&)> open;   // where the note first shows
+        std::function<void(CrewScreen&)> again;  // another opening of the same screen
+    } cases[] = {
+        {2, "Add a scout to sell draviks here.", [](CrewScreen& c) { c.openRegion(c.emptySquare()); },
+         [](CrewScreen& c) { c.openRegion(captainOf(c).square); }},
+        {52, "A dealing scout's Hustle is here.", [](CrewScreen& c) { c.openRegion(loneDealer(c)); },
+         [](CrewScreen& c) { c.openRegion(captainOf(c).square); }},
+        {15, "Scouts with a high 'Hustle' are better dealers.",
+         [](CrewScreen& c) {
+             Soldier& cap = captainOf(c);
+             openCard(c, cap.square, cap.name);
+         },
+         [](CrewScreen& c) {
+             idleScout(c, "Fresh Scout");
+             openChooser(c);
+             c.tap("Fresh Scout");
+         }},
+        {3, "Tap \"Add\" to assign a scout.", openChooser,
+         [](CrewScreen& c) {
+             c.openRegion(captainOf(c).square);
+             c.tap("Add Scout");
+         }},
+        {38, "Tap a free gun to assign it to this scout.",
+         [](CrewScreen& c) {
+             Soldier& cap = captainOf(c);
+             openCard(c, cap.square, cap.name);
+             c.tap("Gear");
+         },
+         [](CrewScreen& c) {
+             idleScout(c, "Fresh Scout");
+             c.tap("crewButton.png");
+             c.tap("Fresh Scout");
+             c.tap("Gear");
+         }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.text);
+        CrewScreen c;
+        c.game().tips.setFlag(t.flag, 0);
+        t.open(c);
+        ASSERT_TRUE(c.driver().shows(t.text));
+        while (!c.popups().empty()) c.closeTop();
+        EXPECT_FALSE(c.driver().shows(t.text)) << "hidden with its screen";
+        t.again(c);
+        EXPECT_TRUE(c.driver().shows(t.text)) << "back with the next opening";
+        c.tap(t.text);
+        EXPECT_FALSE(c.driver().shows(t.text));
+        while (!c.popups().empty()) c.closeTop();
+        t.again(c);
+        EXPECT_FALSE(c.driver().shows(t.text)) << "gone for good once tapped";
+    }
+}
+
+TEST(CrewTips, AChainNoteMadeWhileTheRegionPopupIsClosedShowsAtItsNextOpening) {
+    CrewScreen c;
+    Game& game = c.game();
+    game.tips.setFlag(16, 0);  // follows tip 5, seen
+    ui::displayDirectedMessage(c.stage(), "Any note.", 80, 200, 0);
+    c.tap("Any note.");
+    EXPECT_TRUE(game.tips.seen(16));
+    c.openRegion(c.emptySquare());
+    EXPECT_TRUE(c.driver().shows("Compare it to your total hustle in this region, 'H:'."));
+}
+
+TEST(CrewTips, TheCardsTipsComeInTheirOrderWhatEverTheCardShows) {
+    const struct {
+        const char* why;
+        std::vector<int> unseen;  // the tip that must show first, then others whose turn has come too
+        std::function<void(CrewScreen&)> open;
+        const char* text;
+    } cases[] = {
+        {"no \"Clear Job\" on a card from the chooser",
+         {45, 30},
+         [](CrewScreen& c) {
+             c.game().turn = 5;
+             Soldier& cap = captainOf(c);
+             cap.snoop = 10;
+             openChooser(c);
+             c.tap(cap.name);
+         },
+         "Then clear his job and open the region you want to put him. He'll sort to the top of the "
+         "'Available' list."},
+        {"no \"Promote\" on the captain's card",
+         {62, 30},
+         [](CrewScreen& c) {
+             c.game().turn = 5;
+             Soldier& cap = captainOf(c);
+             cap.snoop = 10;
+             openCard(c, cap.square, cap.name);
+         },
+         "Press the 'Promote\u2019 button."},
+        {"no \"Deal\" for heavy arms",
+         {4},
+         [](CrewScreen& c) {
+             idleScout(c, "Heavy Scout").weapon = Weapon::HeavyArms;
+             openChooser(c);
+             c.tap("Heavy Scout");
+         },
+         "Choose \u2019Deal\u2019 to sell draviks.\n\nSelling draviks is your top priority!"},
+        {"no \"Add\" in the chooser",
+         {3},
+         [](CrewScreen& c) {
+             for (int n = 1; n <= c.crew().count(); ++n) c.crew().at(n).recovery = 2;
+             openChooser(c);
+         },
+         "Tap \"Add\" to assign a scout."},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.why);
+        CrewScreen c;
+        for (int flag : t.unseen) c.game().tips.setFlag(flag, 0);
+        t.open(c);
+        EXPECT_TRUE(c.game().tips.seen(t.unseen.front()));
+        EXPECT_TRUE(noteShowing(c.driver(), t.text));
+        for (std::size_t i = 1; i < t.unseen.size(); ++i) {
+            EXPECT_FALSE(c.game().tips.seen(t.unseen[i])) << t.unseen[i] << " waits its turn";
+        }
+    }
 }
 
 }  // namespace

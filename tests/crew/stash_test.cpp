@@ -20,8 +20,10 @@ class StashMove : public ::testing::Test {
     }
 };
 
-TEST_F(StashMove, TheMonthCountsAsAMoveAtOnce) {
+TEST_F(StashMove, TheMonthCountsAsAMoveOnceCounted) {
     EXPECT_TRUE(game.month.movingStash);
+    EXPECT_EQ(game.stashMovement[1], 0);
+    countStashMove(game);
     EXPECT_EQ(game.stashMovement[1], 1);
 }
 

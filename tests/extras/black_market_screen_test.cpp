@@ -147,11 +147,12 @@ TEST_F(Market, FromTheGearPopupGunsRebuildItAndOtherGoodsLeaveIt) {
 
 TEST_F(Market, TheFirstCloseAfterItsTipLeadsToTheMapAPurchasesToo) {
     const std::string note = "Let\u2019s assign guns. Go to the map and open a region where you have scouts.";
-    auto notes = [&] {
+    auto count = [&](const std::string& text) {
         int n = 0;
-        for (const eng::Item& i : d().look()) n += i.name == note;
+        for (const eng::Item& i : d().look()) n += i.name == text;
         return n;
     };
+    auto notes = [&] { return count(note); };
     for (const bool purchase : {false, true}) {
         SCOPED_TRACE(purchase ? "closed by a purchase" : "closed by the player");
         start({{"crowns", 2}});
@@ -168,7 +169,8 @@ TEST_F(Market, TheFirstCloseAfterItsTipLeadsToTheMapAPurchasesToo) {
             EXPECT_TRUE(overlayShown());
             EXPECT_EQ(game().player().armor, 1);
             EXPECT_TRUE(d().shows("1 suit of armor was added to your inventory."));
-            EXPECT_FALSE(d().shows("Each month a new deal is available.")) << "its own tip once only";
+            EXPECT_EQ(count("Each month a new deal is available."), 1)
+                << "its own tip once only, still there until it is tapped";
             tapOverlay();
             EXPECT_EQ(kinds(), std::vector<std::string>{"blackMarket"});
         }

@@ -466,5 +466,41 @@ TEST_F(Frame, TheTurnPanelShowsOneFirstTimeNotePerOpening) {
     EXPECT_TRUE(d().shows("Check your intelligence report every turn for vital info."));
 }
 
+TEST_F(Frame, TheTurnAndCrewButtonsHoldAWaitingTipUntilTheirPanelCloses) {
+    for (const char* button : {"turnButton.png", "crewButton.png"}) {
+        SCOPED_TRACE(button);
+        start();
+        newGame("Poetown\n1985");
+        const std::string panel = std::string(button) == "turnButton.png" ? "turn" : "crew";
+        game().tips.mark(Tip::FirstIdleCard);  // tip 6 waits for an empty stack
+        stage().hooks.activateRegion(game().player().stash);
+        ASSERT_TRUE(d().tap(button));
+        EXPECT_EQ(d().popups(), std::vector<std::string>{panel}) << "the panel alone, on top";
+        EXPECT_FALSE(game().tips.seen(Tip::SaferNextToTurf));
+        tapOverlay();
+        EXPECT_EQ(d().popups(), std::vector<std::string>{"message"}) << "the tip once the panel is gone";
+        EXPECT_TRUE(game().tips.seen(Tip::SaferNextToTurf));
+        tapOverlay();
+        EXPECT_TRUE(d().popups().empty());
+    }
+}
+
+TEST_F(Frame, MoveStashWarnsFirstOfAStashLeftTooLongInOnePlace) {
+    start();
+    newGame("Poetown\n1985");
+    Tips& tips = game().tips;
+    for (int t = 1; t <= tipCount; ++t) tips.mark(t);
+    tips.setFlag(static_cast<int>(Tip::StashDanger), 0);
+    tips.setFlag(static_cast<int>(Tip::MovingStash), 0);
+    game().turn = 7;
+    game().stashMovement.fill(0);  // not moved for ten months
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    ASSERT_TRUE(d().tap("Move Stash"));
+    EXPECT_TRUE(tips.seen(Tip::StashDanger));
+    EXPECT_TRUE(d().shows("It's dangerous to leave your stash in one place for long."));
+    EXPECT_FALSE(tips.seen(Tip::MovingStash)) << "one tip a close";
+    EXPECT_EQ(game().stashMovement[1], 1) << "the month counts as a move all the same";
+}
+
 }  // namespace
 }  // namespace dm

@@ -9,7 +9,9 @@
 #include "game/model/format.h"
 #include "game/turn/rules/contest.h"
 #include "game/turn/rules/court.h"
+#include "game/turn/screens/challenge_pages.h"
 #include "game/ui/palette.h"
+#include "tests/support/notes.h"
 #include "tests/turn/month_screen.h"
 
 namespace dm::testing {
@@ -488,11 +490,13 @@ namespace dm::testing {
 namespace {
 
 TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
-    MonthScreen m(4);
+    MonthScreen m(1);
     Game& game = m.game();
     game.turn = 5;
     game.player().stashShown = true;
     game.earnEstimate[playerClub] = 2000;
+    game.tips.setFlag(35, 0);
+    const std::string note = "All soldiers' respect rises in the winning club in a stash raid";
     const Square stash = game.player().stash;
     // One unarmed dealer of the player's on his stash square against a rival's whole crew in heavy arms.
     Soldier& dealer = game.player().soldiers.at(2);
@@ -517,8 +521,12 @@ TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
     // The stash page stands alone: no street scene and no figure.
     EXPECT_EQ(m.figures(), 0);
     EXPECT_FALSE(m.shows("street.png"));
+    const std::optional<Note> shown = noteShowing(m.driver(), note);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(within(*shown->group, m.stage().layers.hints)) << "above every panel";
     m.next();
     EXPECT_FALSE(m.shows(title));
+    EXPECT_TRUE(m.shows(note)) << "until it is tapped";
 }
 
 }  // namespace
@@ -558,6 +566,107 @@ TEST(MonthScreens, ChallengeMusicPlaysThroughTheReportOnlyWithMusicAndSoundOn) {
         EXPECT_EQ(std::count(back.begin(), back.end(), "ContemplativeSmall.mp3") == 1, musicOn);
         EXPECT_FALSE(m.stage().sounds.raidMusic);
     }
+}
+
+}  // namespace
+}  // namespace dm::testing
+
+namespace dm::testing {
+namespace {
+
+/// The Turn panel's edges in content units.
+constexpr eng::Rect turnPanelArea{(ui::screenWidth - ui::popWidth) / 2, ui::popY - ui::popHeight / 2,
+                                  ui::popWidth, ui::popHeight};
+
+bool onPanel(const eng::Rect& box) {
+    const eng::Rect& p = turnPanelArea;
+    return box.x >= p.x - 0.5f && box.x + box.w <= p.x + p.w + 0.5f && box.y >= p.y - 0.5f &&
+           box.y + box.h <= p.y + p.h + 0.5f;
+}
+
+TEST(MonthScreens, TheCashReportsNotesOutlastThePageAndTheMonthUntilTapped) {
+    MonthScreen m;
+    Game& game = m.game();
+    const std::string note = "New regions have an income penalty the first few turns you deal in them.";
+    game.tips.setFlag(7, 0);
+    // An old square first in the list, then a new one whose block lies below the list's window.
+    const Square old{1, 1}, fresh{4, 4};
+    // Nobody else deals anywhere: the rivals stay home this month, the rest of the crew idles.
+    for (int g = 2; g <= clubCount; ++g) {
+        Roster& r = game.club(g).soldiers;
+        for (int n = 1; n <= r.count(); ++n) {
+            game.moveSoldier(g, r.at(n), {});
+            r.at(n).job = Job::Idle;
+            r.plan(n) = {Job::Idle, {}};
+        }
+    }
+    Roster& crew = game.player().soldiers;
+    for (int n = 1; n <= crew.count(); ++n) {
+        game.moveSoldier(playerClub, crew.at(n), n == 1 ? old : n == 2 ? fresh : Square{});
+        crew.at(n).job = n <= 2 ? Job::Deal : Job::Idle;
+    }
+    game.grid.at(old).newTurf[playerClub] = 0;
+    game.grid.at(fresh).newTurf[playerClub] = 2;
+    m.openTurnPanel();
+    m.tap("End Turn");
+    for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    ASSERT_EQ(m.stage().turnPanel.title->text, "Cash Report");
+    std::optional<Note> shown = noteShowing(m.driver(), note);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(pointsAt(m.driver(), shown->tip, named("New Turf: -60%")))
+        << "arrow at " << shown->tip.x << ", " << shown->tip.y;
+    EXPECT_TRUE(onPanel(shown->box));
+    EXPECT_GT(m.stage().turnPanel.cashScroll->scrollY(), 0) << "the list scrolled to the line";
+
+    // It stays through the rest of the month and comes back with the Turn menu.
+    m.next();
+    EXPECT_TRUE(m.shows(note));
+    for (int i = 0; i < 20 && game.state != GameState::Play; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    EXPECT_FALSE(m.shows(note)) << "hidden with the panel";
+    m.openTurnPanel();
+    EXPECT_TRUE(m.shows(note));
+    m.tap(note);
+    EXPECT_FALSE(m.shows(note));
+}
+
+TEST(MonthScreens, AMatchupsNotesStandOnTheTurnPanelAndOutlastThePage) {
+    // A seed whose challenge has a soldier play on after a lost first round.
+    MonthScreen m(1);
+    Game& game = m.game();
+    for (int flag : {21, 22}) game.tips.setFlag(flag, 0);
+    const Square square = stageChallenge(game);
+    // Two protectors beside the dealers, so that raiders and protectors fight it out.
+    for (int n = 3; n <= 4; ++n) {
+        Soldier& s = game.player().soldiers.at(n);
+        game.moveSoldier(playerClub, s, square);
+        s.job = Job::Protect;
+    }
+    const std::vector<std::string> notes = {
+        std::string(pairingNote), std::string(roundsNote),
+        "Soldiers that raided or protected can play through the first round, even if they lose."};
+    m.openTurnPanel();
+    m.tap("End Turn");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        for (const std::string& text : notes) {
+            const std::optional<Note> shown = noteShowing(m.driver(), text);
+            if (!shown || std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+            SCOPED_TRACE(text);
+            seen.push_back(text);
+            EXPECT_TRUE(onPanel(shown->box)) << shown->box.x << " + " << shown->box.w;
+            EXPECT_TRUE(within(*shown->group, m.stage().turnPanel.group));
+        }
+        m.next();
+    }
+    EXPECT_EQ(seen.size(), notes.size());
+    for (const std::string& text : notes) EXPECT_TRUE(m.shows(text)) << "after the pages: " << text;
 }
 
 }  // namespace

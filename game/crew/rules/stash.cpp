@@ -28,6 +28,9 @@ std::vector<StashReveal> snoopStashes(Game& game, Square square) {
 
 void beginStashMove(Game& game) {
     game.month.movingStash = true;
+}
+
+void countStashMove(Game& game) {
     game.stashMovement[1] = 1;
 }
 

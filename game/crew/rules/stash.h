@@ -25,9 +25,10 @@ std::optional<StashReveal> showStash(Game& game, int club);
 /// Every rival whose stash lies on the square, shown as a snoop placed there finds them.
 std::vector<StashReveal> snoopStashes(Game& game, Square square);
 
-/// "Move Stash": the player starts placing his stash, and the month counts as a month with a move
-/// whether or not he then taps a square.
+/// "Move Stash": the player starts placing his stash.
 void beginStashMove(Game& game);
+/// The month counts as a month with a move from the tap on, whether or not he then taps a square.
+void countStashMove(Game& game);
 
 /// Whether the player may keep his stash on a square: not on one a single rival held at the last
 /// colouring.

@@ -106,7 +106,11 @@ void CrewScreens::crewButton() {
 
 void CrewScreens::openCrewList() {
     endStashMove();
-    closeAll();
+    {
+        // A tip waits for the list to close: opened now, it would lie beneath it unseen.
+        ui::HeldTips held(stage.popups);
+        closeAll();
+    }
     buildList(*this);
 }
 

@@ -8,21 +8,6 @@
 
 namespace dm::crew {
 
-/// Holds tips back while code closes and reopens popups, and restores the previous state after.
-class HeldTips {
-  public:
-    explicit HeldTips(ui::PopupStack& popups) : popups_(popups), was_(popups.tempDrop) {
-        popups.tempDrop = true;
-    }
-    ~HeldTips() { popups_.tempDrop = was_; }
-    HeldTips(const HeldTips&) = delete;
-    HeldTips& operator=(const HeldTips&) = delete;
-
-  private:
-    ui::PopupStack& popups_;
-    bool was_;
-};
-
 /// The region popup's lasting frame: built once, shown while a region popup is open. Its list
 /// keeps the hint notes put into it between openings.
 struct RegionFrame {
@@ -91,7 +76,6 @@ class CrewScreens {
 
   private:
     void placeStash(Square square);
-    void dropNotes();
 };
 
 }  // namespace dm::crew

@@ -5,8 +5,8 @@
 #include "game/crew/rules/guns.h"
 #include "game/crew/screens/crew_screens.h"
 #include "game/crew/screens/crew_tips.h"
-#include "game/crew/screens/hint_at.h"
 #include "game/ui/look.h"
+#include "game/ui/messages.h"
 
 namespace dm::crew {
 namespace {
@@ -48,8 +48,10 @@ class GunsPopup : public ui::Popup {
 void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     Game& game = stage.game;
     const Club& stock = game.player();
-    eng::Group& g = stage.layers.chooseGun->add<eng::Group>();
+    eng::Group& layer = *stage.layers.chooseGun;
+    eng::Group& g = layer.add<eng::Group>();
     g.anchor(0, 0);
+    g.toBack();  // below the note kept in the layer
     auto& bg = ui::panel(g, panelWidth, panelHeight, panelY);
     bg.fill = ui::lightBG;
     auto& list = g.add<eng::ScrollView>(listWidth, listHeight);
@@ -59,6 +61,7 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
 
     auto popup = std::make_unique<GunsPopup>(*this);
     popup->group = &g;
+    popup->layer = &layer;
     float y = firstRowY;
     CrewScreens* c = this;
     Soldier* s = &soldier;
@@ -123,8 +126,8 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
     if (!game.tips.seen(tips::freeGun)) {
         game.tips.mark(tips::freeGun);
         const float knifeY = listTop + firstRowY + (soldier.armor == 1 || stock.armor > 0 ? rowPitch : 0);
-        hintAt(stage, "Tap a free gun to assign it to this scout.", {listLeft + faceLeft + 20, knifeY + 4}, 1,
-               &g);
+        ui::hintAt(stage, "Tap a free gun to assign it to this scout.",
+                   {listLeft + faceLeft + 20, knifeY + 4}, 1, &layer);
     }
 }
 

@@ -42,7 +42,7 @@ void CrewScreens::placeSoldier(Soldier& soldier, Job job) {
     if (game.tips.seen(tips::placeDealers)) {
         // Back to the region popup, rebuilt with the soldier in his new place and the crew re-sorted.
         sortSoldiers(game);
-        HeldTips held(stage.popups);
+        ui::HeldTips held(stage.popups);
         closeThrough(PopupKind::Region);
         activateRegion(activeRegion);
     }
@@ -84,7 +84,7 @@ void CrewScreens::promote(Soldier& soldier) {
     } else {
         // Back to the bottom popup: the region popup or the Turn panel.
         {
-            HeldTips held(stage.popups);
+            ui::HeldTips held(stage.popups);
             for (int n = stage.popups.depth() - 1; n > 0; --n) stage.popups.dismiss();
         }
         if (stage.popups.topIs(PopupKind::Region)) reopenRegion();
@@ -98,7 +98,7 @@ void CrewScreens::closeAll() {
 }
 
 void CrewScreens::closeThrough(ui::PopupKind kind) {
-    HeldTips held(stage.popups);
+    ui::HeldTips held(stage.popups);
     for (int guard = 0; guard < 32 && !stage.popups.empty(); ++guard) {
         const ui::Popup* top = stage.popups.top();
         const bool target = top->kind() == kind;

@@ -6,7 +6,6 @@
 
 #include "game/crew/screens/crew_screens.h"
 #include "game/crew/screens/crew_tips.h"
-#include "game/crew/screens/hint_at.h"
 #include "game/crew/screens/soldier_rows.h"
 #include "game/rivals/rules/planning.h"
 #include "game/ui/look.h"
@@ -103,13 +102,14 @@ struct Sections {
         if (!tipFlags().seen(Tip::ScoutHustle) && tipFlags().seen(Tip::FirstIdleCard) && playerSoldiers &&
             !snooped) {
             tipFlags().mark(Tip::ScoutHustle);
-            hintAt(stage(), "A dealing scout's Hustle is here.", {statsRight - 5, firstRowY + 4}, 2, list());
+            ui::hintAt(stage(), "A dealing scout's Hustle is here.", {statsRight - 5, firstRowY + 4}, 2,
+                       list());
         } else if (g == playerClub && !tipFlags().seen(Tip::RegionCapacity) &&
                    tipFlags().seen(Tip::FirstIdleCard) && region.hustleCap() < dealerHustle) {
             tipFlags().mark(Tip::RegionCapacity);
             // On the frame, where its arrow reaches the cap beside the list.
-            hintAt(stage(), "Here is this region's hustle capacity.", {marksX, hustleCapY + 5}, 2,
-                   screens.region.layer);
+            ui::hintAt(stage(), "Here is this region's hustle capacity.", {marksX, hustleCapY + 5}, 2,
+                       screens.region.layer);
         }
     }
 
@@ -197,8 +197,6 @@ void CrewScreens::activateRegion(Square square) {
         return;
     }
     if (!region.layer) buildRegionFrame();
-    // A note belongs to the square it was shown on: elsewhere its arrow would point at nothing.
-    if (square != activeRegion) dropNotes();
     const Region& r = game.grid.at(square);
     region.layer->visible = true;
     region.title->text = r.name;
@@ -224,13 +222,13 @@ void CrewScreens::activateRegion(Square square) {
 
     // The tips, the first that applies of three, then two that may both show.
     Tips& flags = game.tips;
-    // The notes on the rows point at the player's own, which head the list: without them they wait.
-    // Each note on the rows takes the next row there is, a little to the side, so that all are seen.
+    // The notes on the rows point at the player's own, which head the list. Each takes the next row
+    // there is, a little to the side, so that all are seen.
     const int ownRows = static_cast<int>(r.of(playerClub).size());
     int rowNotes = 0;
     auto nextRow = [&] {
         constexpr float aside[] = {0, 30, 15};
-        const int n = std::min(rowNotes, ownRows - 1);
+        const int n = std::max(0, std::min(rowNotes, ownRows - 1));
         const eng::Vec2 at{listLeft + nameLeft + 20 + aside[rowNotes],
                            listTop + listInset + firstRowY + rowPitch * static_cast<float>(n)};
         ++rowNotes;
@@ -238,45 +236,32 @@ void CrewScreens::activateRegion(Square square) {
     };
     if (!flags.seen(tips::addScout) && r.controller == 0) {
         flags.mark(tips::addScout);
-        hintAt(stage, "Add a scout to sell draviks here.", {ui::screenWidth / 2 - 35, addScoutY + 9}, 1,
-               region.layer);
+        ui::hintAt(stage, "Add a scout to sell draviks here.", {ui::screenWidth / 2 - 35, addScoutY + 9}, 1,
+                   region.layer);
     } else if (!flags.seen(tips::addScout)) {
         // No flag: it shows at every such opening until the first tip has shown, but only once at a time.
         if (!holdsNote(*region.layer, findGreyRegion))
             ui::displayDirectedMessage(stage, findGreyRegion, 80, 200, 0, region.layer);
-    } else if (!flags.seen(tips::moveByName) && game.turn > 8 && r.controller == playerClub && ownRows > 0) {
+    } else if (!flags.seen(tips::moveByName) && game.turn > 8 && r.controller == playerClub) {
         flags.mark(tips::moveByName);
-        hintAt(stage, "For an easy way to move a scout, just tap his name from any list.", nextRow(), 4,
-               region.layer);
+        ui::hintAt(stage, "For an easy way to move a scout, just tap his name from any list.", nextRow(), 4,
+                   region.layer);
     }
     if (r.controller == playerClub && !flags.seen(tips::giveGun) && flags.seen(Tip::NeedGuns) &&
-        game.state == GameState::Play && ownRows > 0) {
+        game.state == GameState::Play) {
         flags.mark(tips::giveGun);
-        hintAt(stage, "Tap on a scout to give him a gun.", nextRow(), 4, region.layer);
+        ui::hintAt(stage, "Tap on a scout to give him a gun.", nextRow(), 4, region.layer);
     }
     if (game.turn > 4 && countLieutenants(game, playerClub) < 3 && officers == 0 &&
-        r.controller == playerClub && !flags.seen(tips::superviseRegions) && ownRows > 0) {
+        r.controller == playerClub && !flags.seen(tips::superviseRegions)) {
         flags.mark(tips::superviseRegions);
-        hintAt(stage, "Every region should be supervised by a Lieutenant. Tap on a scout to promote him.",
-               nextRow(), 4, region.layer);
+        ui::hintAt(stage, "Every region should be supervised by a Lieutenant. Tap on a scout to promote him.",
+                   nextRow(), 4, region.layer);
     }
-}
-
-void CrewScreens::dropNotes() {
-    eng::Group& layer = *region.layer;
-    for (int i = layer.count() - 1; i >= 0; --i) {
-        eng::DisplayObject& child = layer.child(i);
-        if (child.asGroup() && &child != region.list && &child != region.addScout) child.removeSelf();
-    }
-    // Only the notes: the rows of a region popup still open stay with it.
-    const ui::Popup* open = stage.popups.find<ui::Popup>(PopupKind::Region);
-    eng::Group& list = region.list->content();
-    for (int i = list.count() - 1; i >= 0; --i)
-        if (!open || &list.child(i) != open->group) list.child(i).removeSelf();
 }
 
 void CrewScreens::reopenRegion() {
-    HeldTips held(stage.popups);
+    ui::HeldTips held(stage.popups);
     if (stage.popups.topIs(PopupKind::Region)) stage.popups.dismiss();
     activateRegion(activeRegion);
 }

@@ -7,7 +7,6 @@
 #include "game/crew/screens/crew_screens.h"
 #include "game/crew/screens/crew_tips.h"
 #include "game/crew/screens/figure.h"
-#include "game/crew/screens/hint_at.h"
 #include "game/crew/screens/soldier_rows.h"
 #include "game/model/format.h"
 #include "game/ui/look.h"
@@ -25,6 +24,9 @@ constexpr float figureX = 262, figureY = 119;
 constexpr float statsTop = 122, statPitch = 14, valueRight = 76, labelLeft = 82;
 constexpr float gearX = 250, blockValueRight = 220, blockLabelLeft = 226;
 constexpr float jobTop = 266;
+// Where "Deal" stands, the first of the job buttons, and "Clear Job".
+constexpr eng::Vec2 dealAt{ui::screenWidth / 2 - 50, jobTop + 28};
+constexpr eng::Vec2 clearJobAt{ui::screenWidth / 2, jobTop + 16};
 
 constexpr eng::Color blue{0.27f, 0.4f, 0.63f, 1};
 constexpr eng::Color darkGrey{0.2f, 0.2f, 0.2f, 1};
@@ -71,9 +73,6 @@ struct Card {
     int club;
     Soldier& s;
     bool clear;
-    eng::Button* gear = nullptr;
-    eng::Button* deal = nullptr;
-    eng::Button* clearJob = nullptr;
 
     ui::Stage& stage() { return screens.stage; }
 
@@ -147,7 +146,6 @@ struct Card {
         if (s.rank == Rank::Scout) {
             eng::Button& promote = *stage().promoteButton;
             promote.at(promoteX, bandY);
-            promote.toFront();
             CrewScreens* c = &screens;
             Soldier* soldier = &s;
             promote.onRelease = [c, soldier] { c->promote(*soldier); };
@@ -157,7 +155,7 @@ struct Card {
             CrewScreens* c = &screens;
             Soldier* soldier = &s;
             const bool keep = clear;
-            gear = &ui::button(
+            ui::button(
                 g, "Gear", gearX, statY(7),
                 [c, soldier, keep] {
                     // The button peeks out beside the gear list it opened: a tap there opens no second.
@@ -184,8 +182,7 @@ struct Card {
         const bool aboveCrew = stage().popups.topIs(PopupKind::Crew);
         if (clear) {
             if (s.job != Job::Deal && s.job != Job::Protect && s.job != Job::Raid) return;
-            clearJob = &ui::button(g, "Clear Job", ui::screenWidth / 2, jobTop + 16,
-                                   [c, soldier] { c->clearJob(*soldier); });
+            ui::button(g, "Clear Job", clearJobAt.x, clearJobAt.y, [c, soldier] { c->clearJob(*soldier); });
             // Above the crew list no region is chosen, so a new job could not be given there.
             if (!aboveCrew)
                 ui::button(g, "Change Job", ui::screenWidth / 2, jobTop + 46, [c, soldier] {
@@ -202,11 +199,11 @@ struct Card {
             Job job;
             float x, y;
         };
-        const float l = ui::screenWidth / 2 - 50, r = ui::screenWidth / 2 + 50;
-        const JobButton buttons[] = {{"Deal", "deal.png", Job::Deal, l, jobTop + 28},
-                                     {"Snoop", "snoop.png", Job::Snoop, r, jobTop + 28},
-                                     {"Protect", "protect.png", Job::Protect, l, jobTop + 56},
-                                     {"Challenge", "raid.png", Job::Raid, r, jobTop + 56}};
+        const float l = dealAt.x, r = ui::screenWidth - dealAt.x;
+        const JobButton buttons[] = {{"Deal", "deal.png", Job::Deal, l, dealAt.y},
+                                     {"Snoop", "snoop.png", Job::Snoop, r, dealAt.y},
+                                     {"Protect", "protect.png", Job::Protect, l, dealAt.y + 28},
+                                     {"Challenge", "raid.png", Job::Raid, r, dealAt.y + 28}};
         for (const JobButton& b : buttons) {
             if (b.job == Job::Deal && s.weapon == Weapon::HeavyArms) {
                 ui::text(g, "Scout with\nHeavy Weapons\nmay not Deal", ui::basicFont(10), b.x, b.y - 1,
@@ -218,7 +215,6 @@ struct Card {
                 ui::button(g, b.label, b.x, b.y, [c, soldier, job] { c->placeSoldier(*soldier, job); });
             button.labelText().x += 8;
             ui::image(button, b.image, 16, 16, -32, 0);
-            if (job == Job::Deal) deal = &button;
         }
     }
 
@@ -247,8 +243,8 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
     Tips& flags = game.tips;
     const eng::Vec2 hustle{labelLeft + 20, statY(1) + 5}, snoop{labelLeft + 20, statY(2) + 5};
     const eng::Vec2 gearAt{gearX - 26, statY(7) + 9};
-    // The notes live with this card: on another card their arrows could point at nothing.
-    eng::Group* parent = &g;
+    // The notes stay in the card's layer until tapped: hidden with the card, seen on the next one.
+    eng::Group* parent = &layer;
     struct CardTip {
         int flag;
         bool when;
@@ -263,7 +259,7 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
          flags.seen(tips::moveByName),
          "Then clear his job and open the region you want to put him. He'll sort to the top of the "
          "'Available' list.",
-         {ui::screenWidth / 2 - 30, jobTop + 12},
+         {clearJobAt.x - 30, clearJobAt.y - 4},
          4},
         {tips::juvenileSentences,
          game.state == GameState::Court,
@@ -281,16 +277,12 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
         {tips::equipNewWeapons, game.firstFight == 1 && game.state == GameState::Play,
          "Remember to equip new weapons to do better in challenges.", gearAt, 2},
     };
+    // The first whose turn has come, whether or not this card shows what it points at.
     bool shown = false;
     for (const CardTip& t : chain) {
         if (flags.seen(t.flag) || !t.when) continue;
-        // A note whose target is not on this card waits for a card that has it.
-        const bool needsGear = t.flag == tips::assignWeapon || t.flag == tips::equipNewWeapons;
-        if (needsGear && !card.gear) continue;
-        if (t.flag == tips::pressPromote && !stage.promoteButton->visible) continue;
-        if (t.flag == tips::clearToMove && !card.clearJob) continue;
         flags.mark(t.flag);
-        hintAt(stage, t.text, t.target, t.direction, parent);
+        ui::hintAt(stage, t.text, t.target, t.direction, parent);
         shown = true;
         break;
     }
@@ -304,10 +296,10 @@ void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
             "scout so, to raise overall respect: eliminate low-hustle scouts and set everyone else "
             "to deal.");
     }
-    if (!flags.seen(Tip::FirstIdleCard) && soldier.job == Job::Idle && card.deal) {
+    if (!flags.seen(Tip::FirstIdleCard) && soldier.job == Job::Idle) {
         flags.mark(Tip::FirstIdleCard);
-        hintAt(stage, "Choose \u2019Deal\u2019 to sell draviks.\n\nSelling draviks is your top priority!",
-               {card.deal->x + 30, card.deal->y + 11}, 1, parent);
+        ui::hintAt(stage, "Choose \u2019Deal\u2019 to sell draviks.\n\nSelling draviks is your top priority!",
+                   {dealAt.x + 30, dealAt.y + 11}, 1, parent);
     }
 }
 

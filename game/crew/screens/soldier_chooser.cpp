@@ -1,14 +1,16 @@
 // The soldier chooser: "Add Scout" lists the whole crew under four sort buttons, and a name or its
 // "Add" button opens the soldier's card to give him a job in the open region.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "game/crew/rules/crew_sorts.h"
 #include "game/crew/screens/crew_screens.h"
 #include "game/crew/screens/crew_tips.h"
-#include "game/crew/screens/hint_at.h"
 #include "game/crew/screens/soldier_lists.h"
 #include "game/crew/screens/soldier_rows.h"
 #include "game/ui/look.h"
+#include "game/ui/messages.h"
 
 namespace dm::crew {
 namespace {
@@ -47,8 +49,11 @@ std::string sortLine(const Game& game, const Soldier& s, int crewSort) {
 
 void CrewScreens::openChooser() {
     Game& game = stage.game;
-    eng::Group& g = stage.layers.chooseSoldier->add<eng::Group>();
+    eng::Group& layer = *stage.layers.chooseSoldier;
+    layer.visible = true;
+    eng::Group& g = layer.add<eng::Group>();
     g.anchor(0, 0);
+    g.toBack();  // below the notes kept in the layer
     auto& bg = ui::panel(g);
     bg.fill = {1, 1, 0.3f, 1};
     auto& title = ui::text(g, "Add to: " + game.grid.at(activeRegion).name, ui::headerFont(24), titleLeft,
@@ -79,7 +84,8 @@ void CrewScreens::openChooser() {
     }
 
     Roster& crew = game.player().soldiers;
-    eng::Button* firstAdd = nullptr;
+    // The "Add" the note points at: the first shown in view, else the first row's place.
+    std::optional<float> firstAddY;
     for (int n = 1; n <= crew.count(); ++n) {
         Soldier& s = crew.at(n);
         const float y = firstRowY + listRowPitch * static_cast<float>(n - 1);
@@ -97,26 +103,27 @@ void CrewScreens::openChooser() {
         add.at(addX, y);
         add.onRelease = open;
         add.visible = s.recovery == 0 && s.prisontime == 0 && s.job != Job::Court;
-        if (!firstAdd && add.visible) firstAdd = &add;
+        if (!firstAddY && add.visible && y < listHeight - 10) firstAddY = y;
         if (n == crew.count()) endOfList(rows, y);
     }
 
     auto popup = std::make_unique<ui::Popup>(PopupKind::ChooseSoldier);
     popup->group = &g;
+    popup->layer = &layer;
     stage.popups.push(std::move(popup));
 
     if (idleNote)
-        hintAt(stage, "Idle scouts are easy to spot. They don't have job icons.",
-               {listLeft + 14, listTop + 14}, 1, &g);
+        ui::hintAt(stage, "Idle scouts are easy to spot. They don't have job icons.",
+                   {listLeft + 14, listTop + 14}, 1, &layer);
     if (!flags.seen(tips::tapAdd)) {
         flags.mark(tips::tapAdd);
-        // In the list, so that it scrolls with the first "Add" it points at.
-        if (firstAdd) hintAt(stage, "Tap \"Add\" to assign a scout.", {addX - 16, firstAdd->y + 6}, 2, &rows);
+        ui::hintAt(stage, "Tap \"Add\" to assign a scout.",
+                   {listLeft + addX - 16, listTop + firstAddY.value_or(firstRowY) + 6}, 2, &layer);
     }
     if (!flags.seen(tips::sortAvailable) && game.turn > 2) {
         flags.mark(tips::sortAvailable);
-        hintAt(stage, "Sort by \"Available\" to bring idle scouts to the top.",
-               {available->x - 20, available->y + 10}, 2, &g);
+        ui::hintAt(stage, "Sort by \"Available\" to bring idle scouts to the top.",
+                   {available->x - 20, available->y + 10}, 2, &layer);
     }
 }
 

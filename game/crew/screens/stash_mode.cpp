@@ -20,8 +20,10 @@ void CrewScreens::startMovingStash() {
     if (stage.footer.cash) stage.footer.cash->visible = false;
     if (stage.footer.date) stage.footer.date->visible = false;
     if (stage.footer.score) stage.footer.score->text = "Placing Stash";
-    // Closing the Turn panel may bring up the tip that explains the mode.
+    // Closing the Turn panel may bring up a tip: the one that explains the mode, or the warning on a
+    // stash left too long in one place, which still reads the months before this one.
     if (stage.popups.topIs(ui::PopupKind::Turn)) stage.popups.dismiss();
+    countStashMove(stage.game);
 }
 
 void CrewScreens::placeStash(Square square) {

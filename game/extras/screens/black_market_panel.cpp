@@ -155,8 +155,11 @@ void offerRows(ui::Stage& stage, eng::Group& list, const MarketOpening& opening)
 void openBlackMarket(ui::Stage& stage, MarketOpening opening) {
     auto popup = std::make_unique<MarketPopup>(stage);
     MarketPopup& market = *popup;
-    eng::Group& g = stage.layers.blackMarket->add<eng::Group>();
+    eng::Group& layer = *stage.layers.blackMarket;
+    eng::Group& g = layer.add<eng::Group>();
+    g.toBack();  // below the note kept in the layer
     popup->group = &g;
+    popup->layer = &layer;
     auto& bg = ui::panel(g);
     bg.fill = dark;
     bg.stroke = {0.85f, 0.85f, 0.85f, 1};
@@ -174,7 +177,7 @@ void openBlackMarket(ui::Stage& stage, MarketOpening opening) {
 
     Tips& tips = stage.game.tips;
     if (!tips.seen(Tip::MarketFirstVisit) && tips.seen(Tip::BuyGunsNote)) {
-        ui::displayDirectedMessage(stage, "Each month a new deal is available.", 70, top + 175, 1, &g);
+        ui::displayDirectedMessage(stage, "Each month a new deal is available.", 70, top + 175, 1, &layer);
         tips.mark(Tip::MarketFirstVisit);
     }
 }

@@ -10,6 +10,10 @@ constexpr float summaryTop = 80, summaryHeight = 52;
 constexpr float regionsTop = summaryTop + summaryHeight + 12;
 constexpr float headerStep = 16, lineStep = 14, blockGap = 10;
 constexpr int newTurfTip = 7;  // the note that points at the first new-turf line
+// Where its arrow lands on that line, from the list's left; and how far below the line the note's
+// middle then stands.
+constexpr float newTurfPointX = 56, noteBelowLine = 57;
+constexpr float nextHalfHeight = 11;
 
 eng::Color toneColor(LineTone tone) {
     switch (tone) {
@@ -66,13 +70,24 @@ CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stag
     float noteY = 160;
     for (const TipNote& tip : accounts.tips) {
         if (tip.tip == newTurfTip && newTurfLine) {
-            const float onPanel = p.cashScroll->y + *newTurfLine + 7;
-            ui::displayDirectedMessage(stage, tip.text, 155, std::min(onPanel + 45, 290.f), 1, &notes());
+            newTurfNote(tip.text, *newTurfLine);
         } else {
             ui::displayDirectedMessage(stage, tip.text, 0, noteY, 0, &notes());
             noteY += 90;
         }
     }
+}
+
+void CashPage::newTurfNote(const std::string& text, float line) {
+    ui::TurnPanel& p = stage.turnPanel;
+    eng::ScrollView& list = *p.cashScroll;
+    // The line is brought into view, so that the arrow lands on it.
+    list.reveal({0, line, list.width(), lineStep});
+    const eng::Vec2 target{list.x + newTurfPointX, list.y + line + lineStep / 2 - list.scrollY()};
+    // Below the line while the note stays clear of "Next" there, else above it.
+    const float floor = reportPlace - nextHalfHeight;
+    const ui::HintDirection direction = target.y + noteBelowLine + ui::noteHeight / 2 <= floor ? 1 : 4;
+    ui::hintAt(stage, text, target, direction, &notes());
 }
 
 CashPage::~CashPage() {

@@ -11,6 +11,10 @@ class CashPage : public ReportPage {
   public:
     CashPage(ui::Stage& stage, const Accounts& accounts);
     ~CashPage() override;
+
+  private:
+    /// The note on new turf, its arrow on the first new-turf line at `line` in the list.
+    void newTurfNote(const std::string& text, float line);
 };
 
 }  // namespace dm::turn

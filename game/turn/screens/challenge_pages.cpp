@@ -15,6 +15,10 @@ constexpr float tieGap = 20, plainGap = 10;
 constexpr float figureScale = 0.33f;
 const eng::Color outcomeColor{0.5f, 0, 0, 1};
 constexpr float summaryTop = 58, summaryInset = 6;
+// The note on playing on stands beside its row, its right edge on the panel's; the stash raid's
+// note in the middle of the strip between the panel and the footer.
+constexpr float playOnNoteX = (ui::screenWidth + ui::popWidth) / 2 - ui::noteWidth;
+constexpr float stashNoteY = (ui::popY + ui::popHeight / 2 + ui::playableHeight) / 2;
 
 const char* starOf(Rank rank) {
     switch (rank) {
@@ -109,7 +113,7 @@ float MatchupView::rows(eng::Group& list, const std::vector<ReportRow>& group, f
         if (row.drop) ui::text(list, *row.drop, ui::basicFont(10), 61, y + 43, outcomeColor, 0);
         if (row.hint) {
             const float onPanel = stage.turnPanel.raidScroll->y + y;
-            ui::displayDirectedMessage(stage, *row.hint, 150, std::min(onPanel, 280.f), 0, &notes());
+            ui::displayDirectedMessage(stage, *row.hint, playOnNoteX, std::min(onPanel, 280.f), 0, &notes());
         }
         y += winners ? winnerStep : loserStep;
     }
@@ -138,7 +142,8 @@ StashView::StashView(ui::Stage& stage, const StashRaid& raid) : ReportPage(stage
         y += 130;
     }
     p.raidScroll->minimumContentHeight = y;
-    if (raid.tip) ui::displayDirectedMessage(stage, *raid.tip, 80, 300, 0, &notes());
+    // Above every panel, on the hint layer, where it hides neither the page nor "Next".
+    if (raid.tip) ui::displayDirectedMessage(stage, *raid.tip, 80, stashNoteY, 0);
     stage.showCash();
     stage.showScore();
 }

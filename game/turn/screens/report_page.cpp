@@ -23,12 +23,6 @@ eng::Group& ReportPage::layer(eng::Group& parent) {
     return g;
 }
 
-eng::Group& ReportPage::notes() {
-    if (!notes_) notes_ = &layer(*stage.turnPanel.page);
-    notes_->toFront();
-    return *notes_;
-}
-
 eng::Group& ReportPage::figure(eng::Group& parent, int club, const Soldier& soldier, float scale, int facing,
                                float x, float y) {
     const crew::Figure f = crew::drawSoldier(stage, parent, scale, facing, club, soldier);

@@ -27,8 +27,9 @@ class ReportPage {
 
     /// A group of this page inside a parent (a scroll list, the Turn panel, a layer).
     eng::Group& layer(eng::Group& parent);
-    /// The page's one-time notes: on the panel, under its buttons, and gone with the page.
-    eng::Group& notes();
+    /// Where the pages' one-time notes go: the Turn panel itself, above all it shows. They outlast
+    /// the page and the month, hidden and shown with the panel, until they are tapped.
+    eng::Group& notes() { return *stage.turnPanel.group; }
     /// A soldier figure of this page, its origin (the body's top-left) at (x, y) in the parent.
     eng::Group& figure(eng::Group& parent, int club, const Soldier& soldier, float scale, int facing, float x,
                        float y);
@@ -46,7 +47,6 @@ class ReportPage {
     };
     std::vector<Owned> groups_;
     std::vector<crew::FigureStack::Id> figures_;
-    eng::Group* notes_ = nullptr;
     std::weak_ptr<void> panelLife_;
     std::weak_ptr<crew::FigureStack> figureStack_;
 };
