@@ -669,5 +669,22 @@ TEST(MonthScreens, AMatchupsNotesStandOnTheTurnPanelAndOutlastThePage) {
     for (const std::string& text : notes) EXPECT_TRUE(m.shows(text)) << "after the pages: " << text;
 }
 
+TEST(MonthScreens, TheRecruitPagesNoteStaysOnTheScreen) {
+    MonthScreen m;
+    m.game().tips.setFlag(18, 0);
+    m.game().player().soldiers.forEach([](Soldier& s) { s.respect = 1; });  // hardly anyone joins
+    m.openTurnPanel();
+    m.tap("End Turn");
+    for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Recruit"; ++i) {
+        while (m.driver().popups().back() == "message") m.closeTop();
+        m.next();
+    }
+    const std::optional<Note> shown = noteShowing(
+        m.driver(), "Soldiers in your gang with low respect hurt your reputation and reduce recruits.");
+    ASSERT_TRUE(shown);
+    EXPECT_GE(shown->box.y, 0);
+    EXPECT_TRUE(onPanel({shown->box.x, turnPanelArea.y, shown->box.w, 1}));
+}
+
 }  // namespace
 }  // namespace dm::testing

@@ -7,6 +7,8 @@ namespace dm::turn {
 namespace {
 
 constexpr float rowStep = 45, headlineY = 16;
+// The note on respect and recruits stands at the top, its upper edge on the screen's.
+constexpr float tipY = ui::noteHeight / 2;
 /// The "Recruit" button keeps to the list's right edge, clear of the longest names beside it.
 constexpr float buttonWidth = 72, buttonInset = 8;
 
@@ -27,7 +29,7 @@ RecruitPage::RecruitPage(ui::Stage& stage, RecruitOffer offer) : ReportPage(stag
     }
     ui::text(list, offer_.headline, ui::basicFont(12), 10, headlineY, {0.45f, 0.45f, 0.45f, 1}, 0, 0.5f,
              p.recruitScroll->width() - 20);
-    if (offer_.tip) ui::displayDirectedMessage(stage, *offer_.tip, 116, 35, 0, &notes());
+    if (offer_.tip) ui::displayDirectedMessage(stage, *offer_.tip, 116, tipY, 0, &notes());
 }
 
 RecruitPage::~RecruitPage() {
