@@ -155,11 +155,10 @@ void MapScene::handleTurnButton() {
     if (game_->state != GameState::Play) return;
     ui::Hooks& h = stage_->hooks;
     if (h.endStashMove) h.endStashMove();
-    {
-        // A tip waits for the panel to close: opened now, it would lie beneath it unseen.
-        ui::HeldTips held(stage_->popups);
-        for (int n = stage_->popups.depth(); n > 0; --n) stage_->popups.dismiss();
-    }
+    for (int n = stage_->popups.depth(); n > 0; --n) stage_->popups.dismiss();
+    // A tip message that the last close brought up is read first: under the panel it would lie
+    // unseen. The panel opens at the next tap.
+    if (!stage_->popups.empty()) return;
     stage_->turnPanel.group->visible = true;
     stage_->turnPanel.title->visible = true;
     Tips& tips = game_->tips;

@@ -466,7 +466,7 @@ TEST_F(Frame, TheTurnPanelShowsOneFirstTimeNotePerOpening) {
     EXPECT_TRUE(d().shows("Check your intelligence report every turn for vital info."));
 }
 
-TEST_F(Frame, TheTurnAndCrewButtonsHoldAWaitingTipUntilTheirPanelCloses) {
+TEST_F(Frame, TheTurnAndCrewButtonsLetAWaitingTipBeReadBeforeTheirPanelOpens) {
     for (const char* button : {"turnButton.png", "crewButton.png"}) {
         SCOPED_TRACE(button);
         start();
@@ -475,14 +475,32 @@ TEST_F(Frame, TheTurnAndCrewButtonsHoldAWaitingTipUntilTheirPanelCloses) {
         game().tips.mark(Tip::FirstIdleCard);  // tip 6 waits for an empty stack
         stage().hooks.activateRegion(game().player().stash);
         ASSERT_TRUE(d().tap(button));
-        EXPECT_EQ(d().popups(), std::vector<std::string>{panel}) << "the panel alone, on top";
-        EXPECT_FALSE(game().tips.seen(Tip::SaferNextToTurf));
-        tapOverlay();
-        EXPECT_EQ(d().popups(), std::vector<std::string>{"message"}) << "the tip once the panel is gone";
+        EXPECT_EQ(d().popups(), std::vector<std::string>{"message"}) << "the tip, on top and alone";
         EXPECT_TRUE(game().tips.seen(Tip::SaferNextToTurf));
         tapOverlay();
         EXPECT_TRUE(d().popups().empty());
+        ASSERT_TRUE(d().tap(button));
+        EXPECT_EQ(d().popups(), std::vector<std::string>{panel});
     }
+}
+
+TEST_F(Frame, TheTurnButtonOverTheIntroLeadsToTheGoalAndTheSetUpFirst) {
+    start();
+    ASSERT_TRUE(d().tap("Poetown\n1985"));
+    d().wait(300);
+    ASSERT_TRUE(d().tap("Regular"));
+    d().wait(200);
+    ASSERT_TRUE(d().tap("Next"));
+    d().wait(200);
+    ASSERT_EQ(d().popups(), std::vector<std::string>{"message"});  // the city's story
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    EXPECT_EQ(d().popups(), std::vector<std::string>{"message"}) << "the goal";
+    EXPECT_TRUE(game().tips.seen(Tip::GoalText));
+    ASSERT_TRUE(d().tap("turnButton.png"));
+    EXPECT_TRUE(game().tips.seen(Tip::SetUpDone)) << "the set-up ran in the first month";
+    EXPECT_EQ(game().turn, 1);
+    EXPECT_EQ(d().popups(), std::vector<std::string>{"turn"});
+    EXPECT_TRUE(d().shows("\"End turn\" starts the next turn."));
 }
 
 TEST_F(Frame, MoveStashWarnsFirstOfAStashLeftTooLongInOnePlace) {

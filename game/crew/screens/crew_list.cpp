@@ -106,11 +106,10 @@ void CrewScreens::crewButton() {
 
 void CrewScreens::openCrewList() {
     endStashMove();
-    {
-        // A tip waits for the list to close: opened now, it would lie beneath it unseen.
-        ui::HeldTips held(stage.popups);
-        closeAll();
-    }
+    closeAll();
+    // A tip message that the last close brought up is read first: under the list it would lie
+    // unseen. The list opens at the next tap.
+    if (!stage.popups.empty()) return;
     buildList(*this);
 }
 
