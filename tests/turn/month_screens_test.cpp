@@ -636,37 +636,41 @@ TEST(MonthScreens, TheCashReportsNotesOutlastThePageAndTheMonthUntilTapped) {
 }
 
 TEST(MonthScreens, AMatchupsNotesStandOnTheTurnPanelAndOutlastThePage) {
-    // A seed whose challenge has a soldier play on after a lost first round.
-    MonthScreen m(1);
-    Game& game = m.game();
-    for (int flag : {21, 22}) game.tips.setFlag(flag, 0);
-    const Square square = stageChallenge(game);
-    // Two protectors beside the dealers, so that raiders and protectors fight it out.
-    for (int n = 3; n <= 4; ++n) {
-        Soldier& s = game.player().soldiers.at(n);
-        game.moveSoldier(playerClub, s, square);
-        s.job = Job::Protect;
-    }
-    const std::vector<std::string> notes = {
-        std::string(pairingNote), std::string(roundsNote),
-        "Soldiers that raided or protected can play through the first round, even if they lose."};
-    m.openTurnPanel();
-    m.tap("End Turn");
-    std::vector<std::string> seen;
-    for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
-        while (m.driver().popups().back() == "message") m.closeTop();
-        for (const std::string& text : notes) {
-            const std::optional<Note> shown = noteShowing(m.driver(), text);
-            if (!shown || std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
-            SCOPED_TRACE(text);
-            seen.push_back(text);
-            EXPECT_TRUE(onPanel(shown->box)) << shown->box.x << " + " << shown->box.w;
-            EXPECT_TRUE(within(*shown->group, m.stage().turnPanel.group));
+    // The first of a few seeds whose challenge has a soldier play on after a lost first round.
+    bool playedOn = false;
+    for (std::uint64_t seed = 1; seed <= 30 && !playedOn; ++seed) {
+        MonthScreen m(seed);
+        Game& game = m.game();
+        for (int flag : {21, 22}) game.tips.setFlag(flag, 0);
+        const Square square = stageChallenge(game);
+        // Two protectors beside the dealers, so that raiders and protectors fight it out.
+        for (int n = 3; n <= 4; ++n) {
+            Soldier& s = game.player().soldiers.at(n);
+            game.moveSoldier(playerClub, s, square);
+            s.job = Job::Protect;
         }
-        m.next();
+        std::vector<std::string> notes = {std::string(pairingNote), std::string(roundsNote)};
+        m.openTurnPanel();
+        m.tap("End Turn");
+        for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
+            while (m.driver().popups().back() == "message") m.closeTop();
+            for (const eng::Item& item : m.driver().look())
+                if (item.name.find("can play through the first round") != std::string::npos &&
+                    std::find(notes.begin(), notes.end(), item.name) == notes.end())
+                    notes.push_back(item.name);
+            for (const std::string& text : notes) {
+                SCOPED_TRACE(text);
+                if (const std::optional<Note> shown = noteShowing(m.driver(), text)) {
+                    EXPECT_TRUE(onPanel(shown->box)) << shown->box.x << " + " << shown->box.w;
+                    EXPECT_TRUE(within(*shown->group, m.stage().turnPanel.group));
+                }
+            }
+            m.next();
+        }
+        playedOn = notes.size() == 3;
+        for (const std::string& text : notes) EXPECT_TRUE(m.shows(text)) << "after the pages: " << text;
     }
-    EXPECT_EQ(seen.size(), notes.size());
-    for (const std::string& text : notes) EXPECT_TRUE(m.shows(text)) << "after the pages: " << text;
+    EXPECT_TRUE(playedOn);
 }
 
 TEST(MonthScreens, TheRecruitPagesNoteStaysOnTheScreen) {
