@@ -111,6 +111,12 @@ TEST(FigureParts, TintsSizesAndOffsets) {
     EXPECT_EQ(p[5].width, 36);
     EXPECT_EQ(p[5].x, 1);
     EXPECT_FALSE(p[5].tint);
+    // Hair tints 1 to 4 have colours of their own; any other is a light grey, below 1 as above 4.
+    const std::pair<int, Rgb> hairTints[] = {{1, {0.3f, 0.3f, 0.5f}}, {4, {0.9f, 0.9f, 0.5f}},
+                                             {5, {0.7f, 0.7f, 0.7f}}, {6, {0.7f, 0.7f, 0.7f}},
+                                             {0, {0.7f, 0.7f, 0.7f}}, {-2, {0.7f, 0.7f, 0.7f}}};
+    for (const auto& [tint, colour] : hairTints)
+        EXPECT_EQ(figureParts(poetown, look(2, 5, 3, 1, tint), Weapon::Knife, 0)[5].tint, colour) << tint;
 }
 
 TEST(FigureStack, EachScreenRemovesItsOwnFigures) {

@@ -83,8 +83,10 @@ constexpr std::array<Sleeve, 10> twentiesSleeves{{{"mob3", Tint::Grey},
 
 constexpr std::array<const char*, 10> twentiesHair{"",        "mob3",   "mob",    "mob2",   "fedora3",
                                                    "fedora3", "fedora", "fedora", "fedora", "fedora"};
-constexpr std::array<Rgb, 5> hairTints{
-    {{0.3f, 0.3f, 0.5f}, {1, 1, 0.3f}, {1, 0.7f, 0.7f}, {0.9f, 0.9f, 0.5f}, {0.7f, 0.7f, 0.7f}}};
+// Hair colours by tint 1 to 4; any other tint is a light grey.
+constexpr std::array<Rgb, 4> hairTints{
+    {{0.3f, 0.3f, 0.5f}, {1, 1, 0.3f}, {1, 0.7f, 0.7f}, {0.9f, 0.9f, 0.5f}}};
+constexpr Rgb otherHair{0.7f, 0.7f, 0.7f};
 
 std::size_t at(int value, int lo, int hi) {
     return static_cast<std::size_t>(std::clamp(value, lo, hi) - lo);
@@ -158,7 +160,7 @@ FigurePart hairPart(const FigureSetting& s, const LookFlags& f, const Look& look
     if (hair == 8)
         p.tint = s.clubColor;
     else
-        p.tint = hairTints[at(look.hairtint, 1, 5)];
+        p.tint = look.hairtint >= 1 && look.hairtint <= 4 ? hairTints[at(look.hairtint, 1, 4)] : otherHair;
     return p;
 }
 
