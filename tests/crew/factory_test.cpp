@@ -52,7 +52,7 @@ struct LookCase {
     City city;
     Style pack;
     int club;
-    std::vector<int> looks;  // scripted skin, hair and, where drawn, tint
+    std::vector<int> looks;  // scripted skin, hair and, where drawn, tint: no draw where it is fixed at 1
     Look expected;           // skin, hair, tint (top and pants not compared)
     Namer name;              // the generator and roster the name must come from
 };
@@ -70,9 +70,9 @@ Namer spanish(bool first, int club) {
 
 TEST(CreateSoldier, LookAndNameByCityClubAndPack) {
     const LookCase cases[] = {
-        {"first city rival, any pack", City::Baltimore, Style::Cartel, 3, {4, 7, 1}, {7, 1, 4}, street(3)},
-        {"first city, home pack", City::Baltimore, Style::Home, 1, {2, 2, 1}, {2, 1, 2}, street(1)},
-        {"red pack elsewhere", City::Chicago, Style::Red, 1, {1, 9, 1}, {9, 1, 1}, street(1)},
+        {"first city rival, any pack", City::Baltimore, Style::Cartel, 3, {4, 7}, {7, 1, 4}, street(3)},
+        {"first city, home pack", City::Baltimore, Style::Home, 1, {2, 2}, {2, 1, 2}, street(1)},
+        {"red pack elsewhere", City::Chicago, Style::Red, 1, {1, 9}, {9, 1, 1}, street(1)},
         {"third city, home pack", City::Chicago, Style::Home, 1, {5, 3, 4}, {3, 4, 5}, european(1, 10)},
         {"third city club 2, 1920s pack",
          City::Chicago,
@@ -114,21 +114,21 @@ TEST(CreateSoldier, LookAndNameByCityClubAndPack) {
          City::Albuquerque,
          Style::Home,
          2,
-         {7, 4, 1},
+         {7, 4},
          {4, 1, 3},
          spanish(true, 2)},
         {"desert club 4: cartel, mixed names",
          City::Albuquerque,
          Style::Home,
          4,
-         {5, 4, 1},
+         {5, 4},
          {4, 1, 5},
          spanish(false, 4)},
         {"cartel pack in the first city",
          City::Baltimore,
          Style::Cartel,
          1,
-         {6, 3, 1},
+         {6, 3},
          {3, 1, 3},
          spanish(true, 1)},
         {"desert club 3: no hair 2",

@@ -108,8 +108,9 @@ void drawLook(Game& game, int club, Soldier& s) {
     s.look.hair = dice.roll(1, 9);
     const bool noBald2 = club == 3 || (club == playerClub && style == Style::Biker);
     if (rule == LookRule::European && noBald2 && s.look.hair == 2) s.look.hair = 6;
-    const bool tinted = rule != LookRule::Mixed || s.look.skin >= 5;
-    s.look.hairtint = tinted ? dice.roll(r.tint.lo, r.tint.hi) : 1;
+    // A tint that the look fixes takes no die, so the draws after it keep their order.
+    const bool tinted = r.tint.hi > r.tint.lo && (rule != LookRule::Mixed || s.look.skin >= 5);
+    s.look.hairtint = tinted ? dice.roll(r.tint.lo, r.tint.hi) : r.tint.lo;
 
     s.name = drawName(game, rule, club);
     if (rule == LookRule::Cartel && hasRojo(s.name)) {
