@@ -25,6 +25,25 @@ TEST_F(Customisation, OnlyItsOwnButtonsCloseIt) {
     EXPECT_TRUE(game().tips.seen(Tip::SetUpDone)) << "the goal message's close ran the set-up";
 }
 
+TEST_F(Customisation, TheBossFacesLeftOnHisBackdrop) {
+    start();
+    toCustomisation();
+    for (const char* change : {"", "Clothes", ">"}) {
+        SCOPED_TRACE(change);
+        if (*change) {
+            ASSERT_TRUE(d().tap(change));
+        }
+        const std::vector<float> ahead = gunsAhead();
+        ASSERT_EQ(ahead.size(), 1u);
+        EXPECT_LT(ahead[0], 0) << "his gun reaches left";
+        for (const eng::Item& i : d().look()) {
+            if (i.name.starts_with("soldier_body_")) {
+                EXPECT_NEAR(i.bounds.x + i.bounds.w / 2, 160, 20) << "on the backdrop's middle";
+            }
+        }
+    }
+}
+
 TEST_F(Customisation, ALockedPackIsBoughtWithCrownsFromTheStore) {
     start({{"crowns", 2}}, "google");
     toCustomisation();

@@ -84,6 +84,21 @@ class ExtrasScreens : public ::testing::Test {
         return true;
     }
 
+    /// For each figure shown, in drawing order, how far its gun reaches right of its body's middle:
+    /// below 0 for a figure that faces left.
+    std::vector<float> gunsAhead() {
+        std::vector<float> bodies, guns;
+        for (const eng::Item& i : d().look()) {
+            const float middle = i.bounds.x + i.bounds.w / 2;
+            if (i.name.starts_with("soldier_body_")) bodies.push_back(middle);
+            if (i.name.starts_with("soldier_weapon_")) guns.push_back(middle);
+        }
+        std::vector<float> ahead;
+        for (std::size_t i = 0; i < bodies.size() && i < guns.size(); ++i)
+            ahead.push_back(guns[i] - bodies[i]);
+        return ahead;
+    }
+
     std::filesystem::path data_;
 
   private:

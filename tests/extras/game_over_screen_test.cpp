@@ -112,6 +112,10 @@ TEST_F(GameOver, TheScoreSheetListsTheRanksBelow) {
         d().shows("Cash Points:\nOriginal Captain:\nTurn Bonus:\n(normal difficulty)\n\nTotal Score:"));
     ASSERT_TRUE(d().tap("Next"));
     EXPECT_TRUE(d().shows("Defeated in 1 months"));
+    // Every club's last captain faces right on the standings.
+    const std::vector<float> ahead = gunsAhead();
+    EXPECT_EQ(ahead.size(), 4u);
+    for (float a : ahead) EXPECT_GT(a, 0);
 }
 
 /// Game over with the frame's own high score and keepsakes.

@@ -95,8 +95,9 @@ void bossFigure(ui::Stage& stage, eng::Group& g) {
     box.at(160, figureBoxY + 4);
     box.fill = backdrop;
     const Soldier& s = boss(stage.game);
-    // The body's top-left corner: the figure's middle on the backdrop, its gun reaching right.
-    drawFigure(stage, g, 160 - 30, figureBoxY - 20, 1, playerClub, s.look, s.weapon, s.armor);
+    // Facing left, mirrored about the body's top-left corner: the body just right of the backdrop's
+    // middle, the gun reaching left across it.
+    drawFigure(stage, g, 160 + 30, figureBoxY - 20, 1, 1, playerClub, s.look, s.weapon, s.armor);
 }
 
 void nameField(ui::Stage& stage, eng::Group& g, CustomisationPopup& popup, float y) {

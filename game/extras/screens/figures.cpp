@@ -4,9 +4,9 @@
 
 namespace dm::extras {
 
-void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int club,
+void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int facing, int club,
                 const Look& look, Weapon weapon, int armor) {
-    const crew::Figure f = crew::drawSoldier(stage, parent, scale, 2, club, look, weapon, armor);
+    const crew::Figure f = crew::drawSoldier(stage, parent, scale, facing, club, look, weapon, armor);
     f.group->at(x, y);
 }
 

@@ -6,8 +6,9 @@
 
 namespace dm::extras {
 
-/// Draws a figure facing right with the body's top-left corner at (x, y) of `parent`.
-void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int club,
+/// Draws a figure with its origin, the body's top-left corner, at (x, y) of `parent`. Facing 1
+/// mirrors it to face left, reaching left of that point; facing 2 faces right.
+void drawFigure(ui::Stage& stage, eng::Group& parent, float x, float y, float scale, int facing, int club,
                 const Look& look, Weapon weapon, int armor);
 
 /// Takes every figure off the screen.

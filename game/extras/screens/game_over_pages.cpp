@@ -68,7 +68,7 @@ void clubRow(ui::Stage& stage, eng::Group& list, int club, float y0, const Endin
     square.fill = {c.r, c.g, c.b, 0.5f};
     if (const Soldier* captain = game.club(club).lastCaptain.get()) {
         const Weapon shown = captain->weapon == Weapon::Knife ? Weapon::SmallArms : captain->weapon;
-        drawFigure(stage, list, 24 - 9, y0 + 40 - 10, 0.5f, club, captain->look, shown, captain->armor);
+        drawFigure(stage, list, 24 - 9, y0 + 40 - 10, 0.5f, 2, club, captain->look, shown, captain->armor);
     }
     if (club != playerClub) {
         ui::text(list, clubStatus(game, club), ui::basicFont(12), 50, y0 + 40, standingsGrey, 0, 0.5f);
