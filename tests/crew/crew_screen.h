@@ -56,6 +56,20 @@ class CrewScreen : public PlayedGame {
         return s;
     }
 
+    /// Every rectangle drawn in a group and the groups within it, in drawing order.
+    static std::vector<const eng::Shape*> shapesIn(eng::Group& g) {
+        std::vector<const eng::Shape*> found;
+        for (int i = 0; i < g.count(); ++i) {
+            eng::DisplayObject& o = g.child(i);
+            if (const auto* shape = dynamic_cast<const eng::Shape*>(&o)) found.push_back(shape);
+            if (eng::Group* inner = o.asGroup()) {
+                const auto more = shapesIn(*inner);
+                found.insert(found.end(), more.begin(), more.end());
+            }
+        }
+        return found;
+    }
+
   private:
     /// The set-up's notes beside the captain's square.
     static void clearNotes(eng::Group& map) {

@@ -110,6 +110,22 @@ TEST(SoldierCardScreen, WhatItOffersFollowsTheSoldierHisClubAndTheMoment) {
     }
 }
 
+TEST(SoldierCardScreen, TheClubsBandIsEighteenUnitsThick) {
+    CrewScreen c;
+    for (int club : {playerClub, 3}) {
+        SCOPED_TRACE(club);
+        c.stage().hooks.openSoldier(club, c.game().club(club).soldiers.at(2), false);
+        const eng::Shape* band = nullptr;
+        for (const eng::Shape* s : CrewScreen::shapesIn(*c.stage().layers.soldier))
+            if (s->fill.a > 0.69f && s->fill.a < 0.71f) band = s;
+        ASSERT_TRUE(band) << "a band in the club's colour at 70 %";
+        const Rgb colour = c.game().clubColor(club);
+        EXPECT_EQ(band->fill, (eng::Color{colour.r, colour.g, colour.b, 0.7f}));
+        EXPECT_EQ(band->height, 18);
+        c.closeTop();
+    }
+}
+
 TEST(GearScreen, OnlyWhatTheStockAndTheJobAllowTakesATap) {
     struct Case {
         const char* what;

@@ -97,5 +97,18 @@ TEST(SoldierChooserScreen, OnlyTheFreeCanBeAddedAndEachLineFollowsTheOrder) {
     EXPECT_TRUE(c.driver().shows("H: 4     suspended"));
 }
 
+TEST(SoldierChooserScreen, ItsYellowPanelHasNoOutline) {
+    CrewScreen c;
+    c.openRegion(c.emptySquare());
+    c.tap("Add Scout");
+    ASSERT_EQ(c.popups(), (Kinds{"region", "chooseSoldier"}));
+    const auto shapes = CrewScreen::shapesIn(*c.stage().layers.chooseSoldier);
+    ASSERT_FALSE(shapes.empty());
+    const eng::Shape& panel = *shapes.front();
+    EXPECT_EQ(panel.fill, (eng::Color{1, 1, 0.3f, 1}));
+    EXPECT_TRUE(panel.strokeWidth == 0 || panel.stroke.a == 0)
+        << "an outline " << panel.strokeWidth << " wide";
+}
+
 }  // namespace
 }  // namespace dm::testing

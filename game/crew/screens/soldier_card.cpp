@@ -18,7 +18,7 @@ namespace {
 using ui::PopupKind;
 
 // The card, in screen units.
-constexpr float left = 48, titleY = 40, whereY = 62, bandY = 82, bandHeight = 24;
+constexpr float left = 48, titleY = 40, whereY = 62, bandY = 82, bandHeight = 18;
 constexpr float promoteX = 230;
 constexpr float figureX = 262, figureY = 119;
 constexpr float statsTop = 122, statPitch = 14, valueRight = 76, labelLeft = 82;

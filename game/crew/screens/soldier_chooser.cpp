@@ -56,6 +56,7 @@ void CrewScreens::openChooser() {
     g.toBack();  // below the notes kept in the layer
     auto& bg = ui::panel(g);
     bg.fill = {1, 1, 0.3f, 1};
+    bg.strokeWidth = 0;  // the yellow panel has no outline
     auto& title = ui::text(g, "Add to: " + game.grid.at(activeRegion).name, ui::headerFont(24), titleLeft,
                            titleY, ui::black, 0, 0.5f);
     title.maxWidth = ui::popWidth - 20;
