@@ -45,5 +45,32 @@ TEST(SoldierRows, AnIdleScoutShowsTheBlankMarkerInBothPlaces) {
     EXPECT_EQ(rankIconFile(Rank::Lieutenant), "yellowStar.png");
 }
 
+TEST(SoldierRows, TheStarAndTheJobIconStandAboveTheRowsHeight) {
+    // A lieutenant snooping, his row's left edge at 10 and its height 100: the star first, its
+    // left edge 19 in and 10 above; then the job icon, its left edge 4 in and 6 above.
+    Soldier s;
+    s.rank = Rank::Lieutenant;
+    s.job = Job::Snoop;
+    eng::Group row;
+    drawSoldierRowIcons(row, s, 10, 100);
+    ASSERT_EQ(row.count(), 2);
+    struct Icon {
+        const char* file;
+        float side, left, middle;
+    };
+    const Icon icons[] = {{"yellowStar.png", 15, 10 + 19, 100 - 10}, {"snoop.png", 20, 10 + 4, 100 - 6}};
+    for (int i = 0; i < 2; ++i) {
+        const Icon& want = icons[i];
+        SCOPED_TRACE(want.file);
+        auto* image = dynamic_cast<eng::Image*>(&row.child(i));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->file, want.file);
+        EXPECT_EQ(image->width, want.side);
+        EXPECT_EQ(image->height, want.side);
+        EXPECT_FLOAT_EQ(image->x - image->anchorX * want.side, want.left);
+        EXPECT_FLOAT_EQ(image->y + (0.5f - image->anchorY) * want.side, want.middle);
+    }
+}
+
 }  // namespace
 }  // namespace dm::crew

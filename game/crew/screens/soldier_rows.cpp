@@ -50,9 +50,10 @@ std::string rankIconFile(Rank rank) {
 }
 
 void drawSoldierRowIcons(eng::Group& group, const Soldier& soldier, float left, float y) {
-    // The job icon at the left, the star overlapping its upper right corner like a badge.
-    ui::image(group, jobIconFile(soldier.job), 20, 20, left + 14, y + 1);
-    ui::image(group, rankIconFile(soldier.rank), 15, 15, left + 26.5f, y - 3);
+    // The star, then the job icon at the left over its lower left corner; both a little above the
+    // row's height, by their middles.
+    ui::image(group, rankIconFile(soldier.rank), 15, 15, left + 19 + 7.5f, y - 10);
+    ui::image(group, jobIconFile(soldier.job), 20, 20, left + 4 + 10, y - 6);
 }
 
 eng::HitArea& rowTap(eng::Group& group, float left, float top, float width, float height,

@@ -19,7 +19,7 @@ std::string jobIconFile(Job job);
 /// The rank star of a row: red for the captain, yellow for a lieutenant, blank for a scout.
 std::string rankIconFile(Rank rank);
 
-/// The job icon and rank star of a row whose left edge is at `left` and middle at `y`.
+/// The rank star and job icon of a row whose left edge is at `left` and whose height is `y`.
 void drawSoldierRowIcons(eng::Group& group, const Soldier& soldier, float left, float y);
 
 /// A place over a row that opens the soldier on a tap; taps anywhere within it count, drags go to
