@@ -510,6 +510,7 @@ TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
     m.openTurnPanel();
     m.tap("End Turn");
     const std::string title = "Stash taken in " + game.grid.at(stash).name;
+    m.stage().footer.score->text = "the score before";
     for (int i = 0; i < 20 && !m.shows(title) && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
         while (m.driver().popups().back() == "message") m.closeTop();
         m.next();
@@ -518,6 +519,7 @@ TEST(MonthScreens, RaidersWhoWinOnAShownStashTakeItOnAPageOfItsOwn) {
     EXPECT_TRUE(m.shows("Captured a stash worth $6,000 from:"));
     EXPECT_TRUE(m.shows(game.player().name));
     EXPECT_TRUE(m.shows("$ " + insertCommas(static_cast<double>(game.player().cash))));
+    EXPECT_EQ(m.stage().footer.score->text, "the score before") << "the page writes only the cash";
     // The stash page stands alone: no street scene and no figure.
     EXPECT_EQ(m.figures(), 0);
     EXPECT_FALSE(m.shows("street.png"));

@@ -144,8 +144,8 @@ StashView::StashView(ui::Stage& stage, const StashRaid& raid) : ReportPage(stage
     p.raidScroll->minimumContentHeight = y;
     // Above every panel, on the hint layer, where it hides neither the page nor "Next".
     if (raid.tip) ui::displayDirectedMessage(stage, *raid.tip, 80, stashNoteY, 0);
-    stage.showCash();
-    stage.showScore();
+    // The footer's cash follows a capture; the score waits for the cash report.
+    if (!raid.captures.empty()) stage.showCash();
 }
 
 SummaryView::SummaryView(ui::Stage& stage, const SummaryPage& page) : ReportPage(stage) {
