@@ -73,7 +73,18 @@ TEST_F(GameOver, EveryEndingLeadsThroughBothPagesToTheMenu) {
         EXPECT_TRUE(d().shows("tolvaneTitle.png"));
         EXPECT_EQ(d().shows("Congratulations! You earned a Crown.\n\nPlay again on O.G. to earn more."),
                   e.crowns == 3);
-        EXPECT_FALSE(d().tap("Next")) << "the second page is built once";
+        // Page 1's "Next" stays, and a second press of it builds nothing again.
+        eng::Button* next = nullptr;
+        for (const eng::Item& i : d().look())
+            if (i.name == "Next") next = dynamic_cast<eng::Button*>(i.object->parent());
+        ASSERT_TRUE(next) << "page 1 keeps its Next";
+        const std::size_t shown = d().look().size();
+        const int crowns = game().keep.crowns;
+        next->onRelease();
+        d().wait(50);
+        EXPECT_EQ(d().look().size(), shown) << "the second page is built once";
+        EXPECT_EQ(game().keep.crowns, crowns) << "and gives its crown once";
+        EXPECT_EQ(kinds(), std::vector<std::string>{"turn"});
         ASSERT_TRUE(d().tap("Done"));
         EXPECT_EQ(d().engine().scenes().currentName(), "menuscene");
         const nlohmann::json kept = savedSettings();

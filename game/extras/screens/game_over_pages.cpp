@@ -1,5 +1,8 @@
 #include "game/extras/screens/game_over_pages.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/engine.h"
 #include "game/extras/rules/final_standings.h"
 #include "game/extras/rules/game_over.h"
@@ -86,7 +89,6 @@ void clubRow(ui::Stage& stage, eng::Group& list, int club, float y0, const Endin
 }
 
 void showFinalStandings(ui::Stage& stage, const Ending& ending, eng::Button& next) {
-    next.visible = false;  // the page is built once
     ui::TurnPanel& p = stage.turnPanel;
     Game& game = stage.game;
     const float bottom = ui::popY + ui::popHeight / 2 + 81 / 2.f + 22;
@@ -95,7 +97,9 @@ void showFinalStandings(ui::Stage& stage, const Ending& ending, eng::Button& nex
     p.background->fill = ui::black;
     p.title->visible = false;
     eng::Group& page = *p.endGame;
-    page.clear();  // the score sheet goes; its figures are none
+    // The score sheet goes, its figures are none; "Next" stays, beneath the standings.
+    for (int i = page.count() - 1; i >= 0; --i)
+        if (&page.child(i) != &next) page.child(i).removeSelf();
     p.confirmDelete->setLabel("Done");
     p.confirmDelete->at(ui::screenWidth / 2 + 55, bottom - 40);
     p.confirmDelete->visible = true;
@@ -162,7 +166,12 @@ void scoreSheet(ui::Stage& stage, const Ending& ending, bool newHighScore) {
     ui::Stage* st = &stage;
     auto& next = ui::button(page, "Next", ui::screenWidth / 2, ui::popY + ui::popHeight / 2 - 20, {});
     eng::Button* nextButton = &next;
-    next.onRelease = [st, ending, nextButton] { showFinalStandings(*st, ending, *nextButton); };
+    // The standings are built once per game over: after the first tap "Next" does nothing.
+    auto built = std::make_shared<bool>(false);
+    next.onRelease = [st, ending, nextButton, built] {
+        if (std::exchange(*built, true)) return;
+        showFinalStandings(*st, ending, *nextButton);
+    };
 }
 
 }  // namespace
