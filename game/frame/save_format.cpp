@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "game/crew/rules/stash.h"
+
 namespace dm::save {
 namespace {
 
@@ -450,7 +452,7 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
         game.deadGangs[static_cast<std::size_t>(g)] = dead[static_cast<std::size_t>(g)];
     }
     game.gunOffer = clubs[playerClub].offer;
-    game.player().stashShown = true;
+    showStash(game, playerClub);  // at any turn, while his club lives
     game.stashMovement = stash;
     for (int n = 1; n <= tipCount; ++n) game.tips.setFlag(n, tips[static_cast<std::size_t>(n)]);
     game.turn = turn;

@@ -84,6 +84,21 @@ TEST(SavedGame, ComesBackFieldForField) {
     EXPECT_EQ(save(after).store, files.store);
 }
 
+TEST(SavedGame, ALoadShowsThePlayersStashOnlyWhileHisClubLives) {
+    // Saved in the second month, before the player's icon shows in a new game; rivals' stay hidden.
+    for (const int playerOut : {0, 14}) {
+        SCOPED_TRACE(playerOut);
+        Game before = playedGame();
+        before.turn = 2;
+        before.deadGangs[playerClub] = playerOut;
+        const Saved files = save(before);
+        Game after(City::Baltimore, 99);
+        ASSERT_FALSE(save::restore(files.settings, files.store, after).has_value());
+        EXPECT_EQ(after.player().stashShown, playerOut == 0);
+        for (int g = 2; g <= clubCount; ++g) EXPECT_FALSE(after.club(g).stashShown) << g;
+    }
+}
+
 TEST(SavedGame, ADamagedSaveIsRefusedWholeAndChangesNothing) {
     const Saved good = save(playedGame());
     struct Damage {
