@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "game/crew/rules/new_game.h"
 #include "game/crew/rules/roster_names.h"
+#include "game/extras/rules/customisation.h"
 #include "game/frame/save_files.h"
 #include "game/frame/save_format.h"
 #include "game/model/format.h"
@@ -191,10 +193,9 @@ void MenuScene::openUnlockPopup() {
     panel.at(160, 250);
     panel.onTouch = [](const eng::Touch&) { return true; };
     ui::text(g, "Unlock Chicago 1925", ui::headerFont(22), 160, 60, black);
-    // The two clubs a player may lead, each by its boss's name.
-    const std::string blurb =
-        fmt::format("Run {}'s {},\nor {}'s {}.", roster_names::soldier(1, 1), roster_names::clubs[1],
-                    roster_names::soldier(2, 1), roster_names::clubs[2]);
+    // The two clubs a player may lead, each by the name of the boss he would lead it as.
+    const std::string blurb = fmt::format("Run {}'s {},\nor {}'s {}.", chicagoBossName,
+                                          roster_names::clubs[1], northSideBossName, roster_names::clubs[2]);
     ui::text(g, blurb, ui::basicFont(12), 160, 110, black, 0.5f, 0.5f, 250);
     ui::image(g, "chicago_teaser.png", 200, 110, 160, 205);
     const int n = crowns();

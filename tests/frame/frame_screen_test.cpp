@@ -197,6 +197,34 @@ TEST_F(Frame, TheMenuUnlocksTheThirdCityForSixCrowns) {
     EXPECT_EQ(s["crowns"], 0);
 }
 
+TEST_F(Frame, TheThirdCitysBlurbNamesTheBossesThePlayerWillLead) {
+    start(json{{"crowns", 6}, {"data", false}});
+    ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+    std::string blurb;
+    for (const eng::Item& i : d().look())
+        if (i.name.find("North Side Gang") != std::string::npos) blurb = i.name;
+    ASSERT_FALSE(blurb.empty());
+    ASSERT_TRUE(d().tap("Unlock"));
+    ASSERT_TRUE(d().tap("Chicago\n1925"));
+    d().wait(300);
+    ASSERT_TRUE(d().tap("Regular"));
+    d().wait(200);
+    // The boss of each club the player may take, as the customisation names him and the set-up
+    // keeps him: the home pack's for the Outfit, the 1920s pack's for the north side.
+    const std::string outfitBoss = game().player().captain()->name;
+    ASSERT_TRUE(d().tap(">"));
+    ASSERT_TRUE(d().shows("1925 North Side Gang"));
+    const std::string northSideBoss = game().player().captain()->name;
+    ASSERT_TRUE(d().tap("Next"));
+    d().wait(200);
+    tapOverlay();
+    tapOverlay();
+    ASSERT_EQ(game().player().name, "North Side Gang");
+    EXPECT_EQ(game().player().captain()->name, northSideBoss);
+    EXPECT_NE(blurb.find(outfitBoss + "'s Chicago Outfit"), std::string::npos) << blurb;
+    EXPECT_NE(blurb.find(northSideBoss + "'s North Side Gang"), std::string::npos) << blurb;
+}
+
 TEST_F(Frame, TheUnlockCountsACrownCountTheGameCannotHoldAsNone) {
     const std::pair<json, const char*> cases[] = {{7, "7"}, {1e300, "0"}, {-3, "0"}, {"lots", "0"}};
     for (const auto& [stored, shown] : cases) {
