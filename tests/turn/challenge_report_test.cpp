@@ -188,6 +188,31 @@ TEST(ChallengesReport, ATieWonByAFirstRoundRaiderLeadsToTheDefendersShownStash) 
     EXPECT_EQ(game.turnState.deadCount[3], 0);
 }
 
+TEST(ChallengesReport, ALieutenantWhoSucceedsOnTheLosingSideShowsTheCaptainsStar) {
+    Game game(City::Baltimore, 1);
+    enlist(game, 2,
+           {.name = "R", .job = Job::Raid, .square = lorman, .brutality = 10, .weapon = Weapon::HeavyArms});
+    enlist(game, 3,
+           {.name = "Cap", .rank = Rank::Captain, .job = Job::Deal, .square = lorman, .brutality = 10});
+    Soldier& lieutenant =
+        enlist(game, 3, {.name = "Lt", .rank = Rank::Lieutenant, .job = Job::Protect, .square = lorman});
+    game.dice.script({1});  // the raider's heat
+    startReport(game);
+    // 25 against 13 + 8: one hit each. The captain is expelled and his lieutenant, who plays on
+    // as a first-round protector, is named captain before the losers' rows are drawn.
+    game.dice.script({5, 1, 1, 1, 1, 1, 1});
+    const MatchupPage m = matchupOf(tap(game));
+    EXPECT_TRUE(m.attackersFirst);
+    ASSERT_EQ(m.second.size(), 2u);
+    EXPECT_EQ(lieutenant.rank, Rank::Captain);
+    for (const ReportRow& row : m.second) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.outcome, row.name == "Lt" ? "Plays on!" : "Expelled from Dravik Club");
+        EXPECT_EQ(row.rank, Rank::Captain) << "the new captain's star, and the expelled one's";
+    }
+    EXPECT_EQ(m.first[0].rank, Rank::Scout);
+}
+
 TEST(ChallengesReport, AHiddenStashIsNeverCaptured) {
     Game game(City::Baltimore, 1);
     game.club(3).stash = lorman;

@@ -120,6 +120,8 @@ MatchupPage matchupPage(Game& game, Square square) {
         advanceAttackers(game, page.events, square, ts.matchup, attackPower, defendPower, defendRows);
     else
         advanceDefenders(game, page.events, square, ts.matchup, attackPower, defendPower, attackRows);
+    // The second group's rows come after the decision: a lieutenant it named captain wears his star.
+    for (ReportRow& row : second) row.rank = row.fighter.soldier->rank;
     page.events.contest.hideAt = ts.currentDelay + ts.actionDelay + popupLinger;
     page.first = std::move(first);
     page.second = std::move(second);
