@@ -34,7 +34,7 @@ TEST(SettleMonth, ASquarePastItsCapPaysItsCeilingAndTheCrewSharesIt) {
     EXPECT_TRUE(game.stashFound[3]);
     EXPECT_FALSE(game.stashFound[2]);
     ASSERT_EQ(a.regions.size(), 1u);
-    EXPECT_DOUBLE_EQ(a.regions[0].amount, 5000);  // 500 a point for 10 points
+    EXPECT_DOUBLE_EQ(a.regions[0].amount.value(), 5000);  // 500 a point for 10 points
     EXPECT_EQ(a.regions[0].header, "Lorman ($)");
     ASSERT_EQ(a.regions[0].lines.size(), 2u);
     EXPECT_EQ(a.regions[0].lines[0].text, "$5,000 / $5,000");
@@ -73,7 +73,7 @@ TEST(SettleMonth, NewTurfALoneWeakLieutenantAndARivalCutTheTakings) {
     ASSERT_EQ(a.regions.size(), 1u);
     const RegionEarnings& mosher = a.regions[0];
     // 875 a point; 40 % on new turf; 94 % under a lieutenant of respect 5.
-    EXPECT_NEAR(mosher.amount, 875 * 6 * 0.4 * 0.94, 1e-9);
+    EXPECT_NEAR(mosher.amount.value(), 875 * 6 * 0.4 * 0.94, 1e-9);
     std::vector<std::string> lines;
     for (const ReportLine& l : mosher.lines) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"$1,974 / $21,000", "Hustle:      6 /24", "Rival Hustle: 4",
@@ -88,8 +88,8 @@ TEST(SettleMonth, NewTurfALoneWeakLieutenantAndARivalCutTheTakings) {
     EXPECT_EQ(a.profitText, "$-408");
     EXPECT_EQ(game.player().cash, 592);
     // The rival has no supervision: 90 %.
-    EXPECT_DOUBLE_EQ(a.clubs[2].gross, 875 * 4 * 0.9);
-    EXPECT_EQ(a.clubs[2].profit, roundHalfUp(875 * 4 * 0.9 * 0.75 * 0.4));
+    EXPECT_DOUBLE_EQ(a.clubs[2].gross.value(), 875 * 4 * 0.9);
+    EXPECT_EQ(a.clubs[2].profit, 945);  // 875 x 4 x 0.9 x 0.75 x 0.4
     EXPECT_EQ(game.earnEstimate[2], a.clubs[2].profit);
     EXPECT_EQ(a.clubs[1].salaries, 1000);
     ASSERT_EQ(a.tips.size(), 1u);
@@ -105,6 +105,59 @@ TEST(SettleMonth, ALossLargerThanTheCashEmptiesIt) {
     EXPECT_EQ(a.avgPay, 1000);  // the salary alone, over the one active soldier
     EXPECT_EQ(a.profit, -1000);
     EXPECT_EQ(game.player().cash, 0);
+}
+
+TEST(SettleMonth, EveryExactHalfOfADollarRoundsUp) {
+    // A capacity 4 square in its second month (70 %), one dealer beside his boss; the boss draws
+    // pay too, so two share it. A rival in the same case on another square settles the same.
+    struct Case {
+        const char* half;  // the amount that is exactly half a dollar
+        int hustle;
+        Rank boss;
+        double bossRespect;
+        Money earnings, productCost, payCrew, avgPay, profit;
+    };
+    const Case cases[] = {
+        {"product cost 1,837.50", 12, Rank::Captain, 6, 7350, 1838, 3308, 1654, 2205},
+        {"average pay 3,307.50", 24, Rank::Captain, 6, 14700, 3675, 6615, 3308, 4410},
+        {"profit 1,102.50", 6, Rank::Captain, 6, 3675, 919, 1654, 827, 1103},
+        // A lone lieutenant of respect 4.5 keeps 93.5 %, and draws his $1,000.
+        {"earnings 13,744.50", 24, Rank::Lieutenant, 4.5, 13745, 3436, 7185, 3593, 3123},
+    };
+    for (const Case& c : cases) {
+        Game game(City::Baltimore, 1);
+        for (const int club : {playerClub, 3}) {
+            const Square at{club, 1};
+            game.grid.at(at).capacity = 4;
+            game.grid.at(at).newTurf[static_cast<std::size_t>(club)] = 1;
+            enlist(game, club, {.rank = c.boss, .job = Job::Protect, .square = at, .respect = c.bossRespect});
+            enlist(game, club, {.job = Job::Deal, .square = at, .hustle = c.hustle});
+        }
+
+        const Accounts a = settleMonth(game);
+
+        EXPECT_EQ(a.earnings, c.earnings) << c.half;
+        EXPECT_EQ(game.totals.drugsSold, c.earnings) << c.half;
+        EXPECT_EQ(a.productCost, c.productCost) << c.half;
+        EXPECT_EQ(a.payCrew, c.payCrew) << c.half;
+        EXPECT_EQ(a.avgPay, c.avgPay) << c.half;
+        EXPECT_EQ(a.profit, c.profit) << c.half;
+        EXPECT_EQ(game.player().cash, 1000 + c.profit) << c.half;
+        EXPECT_EQ(game.earnEstimate[playerClub], c.profit) << c.half;
+        EXPECT_EQ(a.clubs[3].avgPay, c.avgPay) << c.half;
+        EXPECT_EQ(game.club(3).cash, 1000 + c.profit) << c.half;
+    }
+}
+
+TEST(SettleMonth, ALieutenantWhoseRespectCameToSixInTenthsCutsNothing) {
+    double respect = 5;
+    for (int month = 0; month < 10; ++month) respect += 0.1;  // a hair below six in binary
+    Game game(City::Baltimore, 1);
+    game.grid.at(1, 1).capacity = 4;
+    game.grid.at(1, 1).newTurf[playerClub] = 0;
+    enlist(game, 1, {.rank = Rank::Lieutenant, .job = Job::Protect, .square = {1, 1}, .respect = respect});
+    enlist(game, 1, {.job = Job::Deal, .square = {1, 1}, .hustle = 8});
+    EXPECT_EQ(settleMonth(game).earnings, 7000);
 }
 
 TEST(UpdateRespect, BandsByAveragePayOffsetByDifficultyAndCity) {

@@ -24,20 +24,20 @@ std::string dollars(Money amount) {
 }
 
 struct ClubTakings {
-    double amount = 0;
+    Amount amount;
     int hustle = 0;
     int supervision = 0;
     double lieutenantRespect = 0;
     bool dealer = false;
 };
 
-double ratePerHustle(const Region& region, int totalHustle) {
+Amount ratePerHustle(const Region& region, int totalHustle) {
     const SquarePay& pay = squarePay.at(static_cast<std::size_t>(region.capacity));
     if (totalHustle <= pay.cap) return pay.perHustle;
-    return static_cast<double>(pay.ceiling) / totalHustle;
+    return Amount::ratio(pay.ceiling, totalHustle);
 }
 
-void settleSquare(Game& game, Region& region, PerClub<double>& gross, Accounts& accounts) {
+void settleSquare(Game& game, Region& region, PerClub<Amount>& gross, Accounts& accounts) {
     // Every dealer of every club draws his heat before anyone is paid.
     int total = 0;
     for (int g = 1; g <= clubCount; ++g)
@@ -47,7 +47,7 @@ void settleSquare(Game& game, Region& region, PerClub<double>& gross, Accounts& 
                 s->heat = raiseHeat(game.dice, s->heat, s->cunning,
                                     s->age < adultAge ? youngDealerHeat : dealingHeat);
             }
-    const double rate = ratePerHustle(region, total);
+    const Amount rate = ratePerHustle(region, total);
 
     PerClub<ClubTakings> takings{};
     std::optional<RegionEarnings> mine;
@@ -81,14 +81,16 @@ void settleSquare(Game& game, Region& region, PerClub<double>& gross, Accounts& 
             turf = 2;
         else
             t.amount *= newTurfShare.at(static_cast<std::size_t>(std::clamp(turf, 0, 2)));
+        // Respect moves in quarters, eighths and tenths of a point: a whole number of thousandths.
+        const Amount respect = Amount::thousandths(t.lieutenantRespect);
         if (t.supervision == 0)
             t.amount *= unsupervisedShare;
-        else if (t.supervision == 1 && t.lieutenantRespect < weakLieutenantLine)
-            t.amount *= weakLieutenantBase + t.lieutenantRespect / 100;
+        else if (t.supervision == 1 && respect.value() < weakLieutenantLine)
+            t.amount *= weakLieutenantBase + respect / 100;
     }
 
     const ClubTakings& player = takings[playerClub];
-    if (mine && player.amount > 0) {
+    if (mine && player.amount.positive()) {
         RegionEarnings& r = *mine;
         r.amount = player.amount;
         r.hustle = player.hustle;
@@ -96,7 +98,7 @@ void settleSquare(Game& game, Region& region, PerClub<double>& gross, Accounts& 
         r.newTurf = region.newTurf[playerClub];
         r.supervised = player.supervision != 0;
         const SquarePay& pay = squarePay.at(static_cast<std::size_t>(region.capacity));
-        r.lines.push_back({dollars(roundHalfUp(r.amount)) + " / " + dollars(pay.ceiling), LineTone::Amount});
+        r.lines.push_back({dollars(roundMoney(r.amount)) + " / " + dollars(pay.ceiling), LineTone::Amount});
         r.lines.push_back(
             {fmt::format("Hustle:      {} /{}", r.hustle, region.hustleCap()), LineTone::Hustle});
         if (r.rivalHustle > 0)
@@ -110,7 +112,7 @@ void settleSquare(Game& game, Region& region, PerClub<double>& gross, Accounts& 
 
     for (int g = 1; g <= clubCount; ++g) {
         const ClubTakings& t = takings[static_cast<std::size_t>(g)];
-        if (t.amount <= 0) continue;
+        if (!t.amount.positive()) continue;
         gross[static_cast<std::size_t>(g)] += t.amount;
         int& turf = region.newTurf[static_cast<std::size_t>(g)];
         if (turf > 0) --turf;
@@ -139,29 +141,28 @@ void tipOnce(Game& game, Accounts& accounts, int tip, std::string_view text) {
 
 Accounts settleMonth(Game& game) {
     Accounts accounts;
-    PerClub<double> gross{};
+    PerClub<Amount> gross{};
     for (Region& region : game.grid.regions()) settleSquare(game, region, gross, accounts);
 
-    const double playerGross = gross[playerClub];
-    accounts.earnings = roundHalfUp(playerGross);
+    const Amount playerGross = gross[playerClub];
+    accounts.earnings = roundMoney(playerGross);
     accounts.earningsText = dollars(accounts.earnings);
     game.totals.drugsSold += accounts.earnings;
-    accounts.productCost = roundHalfUp(playerGross * productShare);
+    accounts.productCost = roundMoney(playerGross * productShare);
     accounts.productCostText = dollars(accounts.productCost);
 
     for (int g = 1; g <= clubCount; ++g) {
         Club& club = game.club(g);
-        const double net = gross[static_cast<std::size_t>(g)] * (1 - productShare);
+        const Amount net = gross[static_cast<std::size_t>(g)] * (1 - productShare);
         Money salaries = 0;
         club.soldiers.forEach([&](const Soldier& s) {
             if (s.rank == Rank::Lieutenant && s.job != Job::Prison && s.job != Job::Court)
                 salaries += lieutenantSalary;
         });
         const int active = countActive(game, g);
-        const Money avgPay =
-            active == 0 ? 0 : roundHalfUp((net * livnLargePercent + static_cast<double>(salaries)) / active);
+        const Money avgPay = active == 0 ? 0 : roundMoney((net * livnLargePercent + salaries) / active);
         const RespectChange respect = updateRespect(game, g, avgPay);
-        const Money profit = roundHalfUp(net * (1 - livnLargePercent)) - salaries;
+        const Money profit = roundMoney(net * (1 - livnLargePercent)) - salaries;
         accounts.clubs[static_cast<std::size_t>(g)] = {gross[static_cast<std::size_t>(g)], salaries, avgPay,
                                                        respect, profit};
 
@@ -174,7 +175,7 @@ Accounts settleMonth(Game& game) {
                 accounts.paySummary += fmt::format("\n{} scouts leave your gang!", respect.leavers);
             else if (respect.leavers == 1)
                 accounts.paySummary += "\n1 scout leaves your gang!";
-            accounts.payCrew = roundHalfUp(net * livnLargePercent) + salaries;
+            accounts.payCrew = roundMoney(net * livnLargePercent) + salaries;
             accounts.payCrewText = dollars(accounts.payCrew);
             if (respect.leavers > 0) tipOnce(game, accounts, leaversTipFlag, leaversTip);
             if (game.turn > 2 && respect.trend == Trend::Falling)

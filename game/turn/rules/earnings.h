@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/model/game.h"
+#include "game/model/money.h"
 #include "game/model/tips.h"
 #include "game/turn/rules/respect.h"
 
@@ -16,7 +17,7 @@ namespace dm {
 
 /// What a square of capacity 1 to 4 pays per point of hustle up to its cap, and in all above it.
 struct SquarePay {
-    double perHustle;
+    Money perHustle;
     int cap;        // hustle paid in full
     Money ceiling;  // the square's whole takings once the cap is passed
 };
@@ -29,13 +30,14 @@ inline constexpr std::array<SquarePay, 5> squarePay{{
 }};
 
 /// Takings are cut to these shares on the club's first and second month in a square.
-inline constexpr std::array<double, 3> newTurfShare{1.0, 0.7, 0.4};
-inline constexpr double unsupervisedShare = 0.9;  // no lieutenant and no captain there
+inline constexpr std::array<Amount, 3> newTurfShare{1, Amount::ratio(7, 10), Amount::ratio(4, 10)};
+inline constexpr Amount unsupervisedShare = Amount::ratio(9, 10);  // no lieutenant and no captain there
 /// A lone lieutenant of respect below 6 keeps 0.89 plus his respect in hundredths.
-inline constexpr double weakLieutenantBase = 0.89, weakLieutenantLine = 6;
+inline constexpr Amount weakLieutenantBase = Amount::ratio(89, 100);
+inline constexpr double weakLieutenantLine = 6;
 
-inline constexpr double productShare = 0.25;
-inline constexpr double livnLargePercent = 0.6;  // of the takings after product, paid to the crew
+inline constexpr Amount productShare = Amount::ratio(1, 4);
+inline constexpr Amount livnLargePercent = Amount::ratio(6, 10);  // of the takings after product, to the crew
 inline constexpr Money lieutenantSalary = 1000;
 inline constexpr int stashSpotOdds = 3;  // one in three per square the player deals on
 
@@ -50,7 +52,7 @@ struct ReportLine {
 struct RegionEarnings {
     Square square;
     std::string header;  // the region's name and one "$" per point of capacity
-    double amount = 0;   // after the cuts
+    Amount amount;       // after the cuts
     int hustle = 0, rivalHustle = 0;
     int newTurf = 0;  // before this month's takings lowered it
     bool supervised = true;
@@ -65,7 +67,7 @@ struct TipNote {
 
 /// One club's month: what its dealers took, what went to product and crew, and what is left.
 struct ClubSettlement {
-    double gross = 0;    // takings after the cuts, before product
+    Amount gross;        // takings after the cuts, before product
     Money salaries = 0;  // the lieutenants', $1,000 each while free
     Money avgPay = 0;
     RespectChange respect;

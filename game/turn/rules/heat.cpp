@@ -1,7 +1,5 @@
 #include "game/turn/rules/heat.h"
 
-#include <cmath>
-
 namespace dm {
 
 double raiseHeat(Dice& dice, double heat, int threshold, double step) {
@@ -14,10 +12,6 @@ int countActive(const Game& game, int club) {
         if (s.job != Job::Court && s.job != Job::Prison) ++n;
     });
     return n;
-}
-
-Money roundHalfUp(double value) {
-    return static_cast<Money>(std::floor(value + 0.5));
 }
 
 }  // namespace dm

@@ -17,7 +17,4 @@ double raiseHeat(Dice& dice, double heat, int threshold, double step);
 /// The club's soldiers who draw pay: all but those in court or in prison.
 int countActive(const Game& game, int club);
 
-/// Half rounds up, as every rounding of money and pay does.
-Money roundHalfUp(double value);
-
 }  // namespace dm
