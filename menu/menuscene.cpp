@@ -96,7 +96,8 @@ void MenuScene::willShow() {
     bool damaged = false;
     loaded_ = files.loadSettings(&damaged);
     if (damaged) {
-        files.keepDamaged();
+        // Once: what can still be read takes the file's place, so the next start finds it whole.
+        loaded_ = files.setDamagedSettingsAside();
         eng::engine().services().alert(
             "Settings Damaged",
             "The saved settings could not be read. They have been kept aside, and a new "
@@ -106,8 +107,7 @@ void MenuScene::willShow() {
     const bool unlocked = loaded_ && isTrue(*loaded_, "chicago");
     chi_->visible = chiText_->visible = unlocked;
     unlockChi_->visible = unlockChiText_->visible = !unlocked;
-    const bool inProgress = loaded_ && loaded_->contains("data") && (*loaded_)["data"].is_boolean() &&
-                            (*loaded_)["data"].get<bool>();
+    const bool inProgress = loaded_ && save::gameInProgress(*loaded_);
     resume_->visible = inProgress;
     for (eng::DisplayObject* o :
          std::initializer_list<eng::DisplayObject*>{balt_, alb_, baltText_, albText_, newGameLabel_})
@@ -165,7 +165,12 @@ void MenuScene::startNewGame(const char* city) {
     if (loaded_)
         for (const char* key : carriedKeys)
             if (loaded_->contains(key)) table[key] = (*loaded_)[key];
-    save::SaveFiles(eng::engine().services().documents()).saveSettings(table);
+    if (!save::SaveFiles(eng::engine().services().documents()).saveSettings(table)) {
+        // The file still holds the last game's settings, which the game scene would play.
+        eng::engine().services().alert(
+            "Not Saved", "The game could not be saved, so the new game has not started. Try again.", {"OK"});
+        return;
+    }
     eng::engine().scenes().go("mapscene", 100);
 }
 

@@ -208,12 +208,27 @@ void MapScene::reset() {
     settings_["turn"] = 1;
     // The third city's unlock is left as the file has it: the market's unlock saved it already.
     save::writeKeepsakes(*game_, settings_, false);
-    files_->saveSettings(settings_);
+    const bool written = files_->saveSettings(settings_);
     eng::engine().audio().stop(eng::Audio::musicChannel);
     eng::engine().audio().dispose(stage_->sounds.contemplative);
     stage_->sounds.contemplative = 0;
-    eng::engine().scenes().remove("mapscene");
-    eng::engine().scenes().go("menuscene", 100);
+    const auto toMenu = [] {
+        eng::engine().scenes().remove("mapscene");
+        eng::engine().scenes().go("menuscene", 100);
+    };
+    if (written) {
+        toMenu();
+        return;
+    }
+    // The files hold what they held, and the menu offers what they hold: say which it is.
+    const auto onDisk = files_->loadSettings();
+    const bool gameKept = onDisk && save::gameInProgress(*onDisk);
+    eng::engine().services().alert(
+        "Not Saved",
+        gameKept ? "The game could not be saved, so the last saved game is still there: the menu offers to "
+                   "resume it."
+                 : "The game could not be saved. The settings stay as they were.",
+        {"OK"}, [toMenu](int) { toMenu(); });
 }
 
 }  // namespace dm::frame

@@ -93,8 +93,7 @@ void MapScene::didShow() {
         if (stage_->hooks.activateRegion) stage_->hooks.activateRegion(s);
     });
     if (settings_.contains("crowns")) save::readKeepsakes(settings_, *game_);
-    const bool saved =
-        settings_.contains("data") && settings_["data"].is_boolean() && settings_["data"].get<bool>();
+    const bool saved = save::gameInProgress(settings_);
     // The home corners are drawn at every opening, so a loaded game's dice run as a new one's do.
     if (saved) assignHomeCorners(*game_);
     if (saved && !restoreGame()) return;

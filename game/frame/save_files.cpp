@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/storage.h"
+#include "game/frame/save_format.h"
 
 namespace dm::save {
 namespace {
@@ -111,6 +112,19 @@ std::filesystem::path SaveFiles::keepDamaged() {
         if (std::string(name) == settingsName) kept = to;
     }
     return kept;
+}
+
+std::optional<nlohmann::json> SaveFiles::setDamagedSettingsAside() {
+    const auto text = eng::readWhole(folder_ / settingsName);
+    keepDamaged();
+    const Json readable = readableKeepsakes(text.value_or(""));
+    std::error_code ec;
+    if (readable.empty()) {
+        std::filesystem::remove(folder_ / settingsName, ec);
+        return std::nullopt;
+    }
+    eng::writeWhole(folder_ / settingsName, readable.dump(1));
+    return readable;
 }
 
 }  // namespace dm::save

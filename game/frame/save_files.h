@@ -33,6 +33,9 @@ class SaveFiles {
     bool saveSettings(const Json& settings);
     /// Keeps unreadable save files under another name; returns the name given to the settings.
     std::filesystem::path keepDamaged();
+    /// Keeps unreadable settings aside once: copied under another name, and replaced by what can
+    /// still be read of them, or removed when nothing can. Returns the settings now in place.
+    std::optional<Json> setDamagedSettingsAside();
 
     const std::filesystem::path& folder() const { return folder_; }
 

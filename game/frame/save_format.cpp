@@ -279,6 +279,78 @@ void readKeepsake(const Json& t, const char* key, T& field) {
 
 }  // namespace
 
+namespace {
+
+/// The keys that outlive any one game, as a new game carries them over.
+constexpr const char* keepsakeKeys[] = {"highScore", "crowns", "winCrown", "reviewed", "shareCrown",
+                                        "style1",    "style2", "style3",   "style4",   "style5",
+                                        "style6",    "style7", "chicago",  "allsound", "sound"};
+
+/// Reads a settings text event by event, keeping each keepsake of the outer table that is a number
+/// or true or false, up to where the text stops making sense.
+class KeepsakeReader {
+  public:
+    Json kept = Json::object();
+
+    bool null() { return scalar(Json()); }
+    bool boolean(bool v) { return scalar(v); }
+    bool number_integer(Json::number_integer_t v) { return scalar(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return scalar(v); }
+    bool string(Json::string_t&) { return scalar(Json()); }
+    bool binary(Json::binary_t&) { return scalar(Json()); }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open(); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& k) {
+        if (depth_ == 1) {
+            commit();
+            key_ = k;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  private:
+    bool scalar(Json v) {
+        if (depth_ == 1 && (v.is_number() || v.is_boolean())) value_ = std::move(v);
+        return true;
+    }
+    bool open() {
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        if (depth_ == 1) commit();
+        --depth_;
+        return true;
+    }
+    /// A value is whole once the next key or the end of the table follows it.
+    void commit() {
+        if (!value_.is_null() &&
+            std::find(std::begin(keepsakeKeys), std::end(keepsakeKeys), key_) != std::end(keepsakeKeys))
+            kept[key_] = value_;
+        value_ = Json();
+    }
+
+    int depth_ = 0;
+    std::string key_;
+    Json value_;
+};
+
+}  // namespace
+
+Json readableKeepsakes(const std::string& text) {
+    KeepsakeReader reader;
+    Json::sax_parse(text, &reader);
+    return reader.kept;
+}
+
+bool gameInProgress(const Json& settings) {
+    return settings.contains("data") && settings["data"].is_boolean() && settings["data"].get<bool>();
+}
+
 int crownsOf(const Json& settings) {
     int crowns = 0;
     readKeepsake(settings, "crowns", crowns);
@@ -315,6 +387,9 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
     Money drugsSold = 0;
     bool trials = false, colorBlind = false;
     try {
+        // The map was built for the city the settings name; a city no map belongs to is damage.
+        if (cityFromKey(text(need(settings, "city"), "the city")) != game.city)
+            throw Fault{"the city is unknown"};
         const Json& soldiers = array(need(store, "soldiers"), "the soldiers", clubCount);
         const Json& gangs = array(need(store, "gangs"), "the clubs", clubCount);
         const Json& turfJ = array(need(store, "turf"), "the turf", static_cast<std::size_t>(W));

@@ -21,19 +21,27 @@ void writeKeepsakes(const Game& game, Json& settings, bool withUnlock = true);
 /// The eight keys of the store, in the order they are written.
 Json writeStore(const Game& game);
 
+/// Whether a settings table says that a game is saved: its "data" is true.
+bool gameInProgress(const Json& settings);
+
 /// The crowns a settings table holds: none when it holds no readable count, or fewer than none.
 int crownsOf(const Json& settings);
 /// The keepsakes (crowns, packs, unlocks, rewards, sound) from a settings table that holds "crowns".
 /// Reads every key it can; a key of the wrong type keeps its default.
 void readKeepsakes(const Json& settings, Game& game);
 
+/// What can still be read of a settings file that is damaged: the keepsakes and the high score
+/// among its leading keys, each taken only once the file goes on whole past it (a file cut short
+/// inside "crowns": 12 does not give 1 crown). Nothing of the game in progress is taken.
+Json readableKeepsakes(const std::string& text);
+
 /// Why a saved game could not be read, for the alert; empty when it was read.
 struct LoadError {
     std::string what;
 };
 
-/// Restores a saved game into a game that has its city and grid: every key is checked first, and
-/// on any fault the game is left as it was and the fault returned.
+/// Restores a saved game into a game that has its city and grid, the city that the settings name:
+/// every key is checked first, and on any fault the game is left as it was and the fault returned.
 std::optional<LoadError> restore(const Json& settings, const Json& store, Game& game);
 
 }  // namespace dm::save

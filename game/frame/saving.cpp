@@ -22,14 +22,16 @@ bool MapScene::restoreGame() {
         // to the menu, which then offers a new game.
         files_->keepDamaged();
         settings_["data"] = false;
-        files_->saveSettings(settings_);
-        eng::engine().services().alert("Saved Game Damaged",
-                                       "The saved game could not be read (" + error->what +
-                                           "). It has been kept aside; start a new game from the menu.",
-                                       {"OK"}, [](int) {
-                                           eng::engine().scenes().remove("mapscene");
-                                           eng::engine().scenes().go("menuscene", 100);
-                                       });
+        const std::string next = files_->saveSettings(settings_)
+                                     ? "; start a new game from the menu."
+                                     : ", but the settings could not be saved: the menu still offers it.";
+        eng::engine().services().alert(
+            "Saved Game Damaged",
+            "The saved game could not be read (" + error->what + "). It has been kept aside" + next, {"OK"},
+            [](int) {
+                eng::engine().scenes().remove("mapscene");
+                eng::engine().scenes().go("menuscene", 100);
+            });
         return false;
     }
     if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();

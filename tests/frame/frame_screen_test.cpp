@@ -41,6 +41,13 @@ class Frame : public ::testing::Test {
         o.height = height;
         driver_ = std::make_unique<tools::Driver>(o);
     }
+    /// As on a first run with these settings: nothing else left in the folder.
+    void startAfresh(const json& settings) {
+        driver_.reset();
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        start(settings);
+    }
     void newGame(const std::string& city) {
         ASSERT_TRUE(d().tap(city));
         d().wait(300);
@@ -64,6 +71,13 @@ class Frame : public ::testing::Test {
         while (!d().popups().empty() && d().popups().back() == "message") tapOverlay();
     }
     void tapOverlay() { d().tapAt(8, 420); }
+    /// The copies of unreadable settings kept under another name.
+    int keptAside() {
+        int n = 0;
+        for (const auto& f : std::filesystem::directory_iterator(data_))
+            n += f.path().filename().string().starts_with("settings.json.damaged-");
+        return n;
+    }
     json settings() {
         std::ifstream in(data_ / "settings.json");
         return json::parse(in);
@@ -338,6 +352,113 @@ TEST_F(Frame, AFailedSaveSaysSoAndTheOldSaveStays) {
     ASSERT_TRUE(d().tap("OK"));
     stage().hooks.saveGame();  // the next save tries again
     EXPECT_EQ(settings()["turn"], 7);
+}
+
+TEST_F(Frame, AResetThatCannotBeSavedSaysSoAndTheMenuOffersWhatTheFilesHold) {
+    const struct {
+        bool saved;  // a month was played and saved before the reset
+        const char* told;
+    } cases[] = {{true,
+                  "The game could not be saved, so the last saved game is still there: the menu offers to "
+                  "resume it."},
+                 {false, "The game could not be saved. The settings stay as they were."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        startAfresh(json{{"crowns", 2}});
+        newGame("Poetown\n1985");
+        if (c.saved) playMonth();
+        const json before = settings();
+        std::filesystem::create_directories(data_ / "settings.json.new");  // no settings can be written
+        d().requests();
+        ASSERT_TRUE(d().tap("turnButton.png"));
+        ASSERT_TRUE(d().tap("Reset Game"));
+        ASSERT_TRUE(d().tap("Reset Game"));
+        EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
+        EXPECT_TRUE(d().shows(c.told));
+        ASSERT_TRUE(d().tap("OK"));
+        d().wait(300);
+        EXPECT_EQ(settings(), before);
+        EXPECT_EQ(d().shows("Resume"), c.saved);
+        EXPECT_EQ(d().shows("Poetown\n1985"), !c.saved);
+        std::filesystem::remove(data_ / "settings.json.new");
+        if (c.saved) {
+            ASSERT_TRUE(d().tap("Resume"));
+            d().wait(300);
+            EXPECT_EQ(game().turn, 2);
+        }
+    }
+}
+
+TEST_F(Frame, ACityChoiceThatCannotBeSavedStartsNoGame) {
+    start(json{{"city", "Albuquerque"}, {"data", false}, {"crowns", 1}});
+    std::filesystem::create_directories(data_ / "settings.json.new");
+    d().requests();
+    ASSERT_TRUE(d().tap("Poetown\n1985"));
+    d().wait(300);
+    EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
+    EXPECT_TRUE(d().shows("The game could not be saved, so the new game has not started. Try again."));
+    EXPECT_EQ(dynamic_cast<frame::MapScene*>(d().engine().scenes().current()), nullptr);
+    EXPECT_EQ(settings()["city"], "Albuquerque");
+    ASSERT_TRUE(d().tap("OK"));
+    std::filesystem::remove(data_ / "settings.json.new");
+    newGame("Poetown\n1985");  // the next choice tries again
+    EXPECT_EQ(game().city, City::Baltimore);
+}
+
+TEST_F(Frame, ASavedGameInAnUnknownCityIsRefusedAndKeptAside) {
+    const struct {
+        bool writable;
+        const char* told;
+    } cases[] = {{true,
+                  "The saved game could not be read (the city is unknown). It has been kept aside; start a "
+                  "new game from the menu."},
+                 {false,
+                  "The saved game could not be read (the city is unknown). It has been kept aside, but the "
+                  "settings could not be saved: the menu still offers it."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        startAfresh(json{{"crowns", 3}});
+        newGame("Poetown\n1985");
+        playMonth();
+        json atlantis = settings();
+        atlantis["city"] = "Atlantis";
+        start(atlantis);
+        if (!c.writable) std::filesystem::create_directories(data_ / "settings.json.new");
+        d().requests();
+        ASSERT_TRUE(d().tap("Resume"));
+        d().wait(300);
+        EXPECT_NE(d().requests().dump().find("Saved Game Damaged"), std::string::npos);
+        EXPECT_TRUE(d().shows(c.told));
+        ASSERT_TRUE(d().tap("OK"));
+        d().wait(300);
+        EXPECT_EQ(d().shows("Resume"), !c.writable);
+        EXPECT_EQ(d().shows("Poetown\n1985"), c.writable);
+        EXPECT_EQ(settings()["data"], !c.writable);
+        EXPECT_EQ(settings()["crowns"], 3);
+        EXPECT_EQ(keptAside(), 1);
+    }
+}
+
+TEST_F(Frame, UnreadableSettingsAreKeptAsideOnceWithTheKeepsakesThatCanBeRead) {
+    // Cut short after the high score: what comes before it is whole.
+    std::ofstream(data_ / "settings.json")
+        << R"({"allsound": false, "chicago": 1, "city": "Chicago", "crowns": 8, "data": true, "highScore": 4200, "turn": 6, "sty)";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(d().requests().dump().find("Settings Damaged") != std::string::npos, run == 1);
+        EXPECT_TRUE(d().shows("High Score:\n4,200"));
+        EXPECT_TRUE(d().shows("Chicago\n1925"));
+        EXPECT_TRUE(d().shows("Poetown\n1985"));  // the game in progress is not read
+        EXPECT_EQ(settings(),
+                  (json{{"allsound", false}, {"chicago", 1}, {"crowns", 8}, {"highScore", 4200}}));
+        EXPECT_EQ(keptAside(), 1);
+    }
+    // Nothing readable at all: the menu starts as on the very first run.
+    std::ofstream(data_ / "settings.json") << "not json";
+    start();
+    EXPECT_FALSE(std::filesystem::exists(data_ / "settings.json"));
+    EXPECT_TRUE(d().shows("-unlock-\nChicago 1925"));
 }
 
 TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {

@@ -121,6 +121,8 @@ TEST(SavedGame, ADamagedSaveIsRefusedWholeAndChangesNothing) {
         {"an edge below none", [](Saved& s) { s.store["soldiers"][3][1][16] = -2147483648.0; }},
         {"grit far past any roster's", [](Saved& s) { s.store["soldiers"][2][0][10] = 1000000000; }},
         {"advice about a fifth club", [](Saved& s) { s.store["soldiers"][1][0][26] = 9; }},
+        {"an unknown city", [](Saved& s) { s.settings["city"] = "Atlantis"; }},
+        {"no city", [](Saved& s) { s.settings.erase("city"); }},
         {"heat past any number",
          [](Saved& s) { s.store["soldiers"][0][0][6] = std::numeric_limits<double>::infinity(); }},
     };
@@ -268,6 +270,23 @@ TEST_F(SaveFilesTest, NestingFarDeeperThanASaveIsDamage) {
     bool damaged = false;
     EXPECT_FALSE(files.loadSettings(&damaged).has_value());
     EXPECT_TRUE(damaged);
+}
+
+TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
+    const std::pair<std::string, json> cases[] = {
+        // Cut short inside a count: the count is not read as a smaller one.
+        {R"({"allsound": true, "chicago": 1, "city": "Chicago", "crowns": 12)",
+         json{{"allsound", true}, {"chicago", 1}}},
+        {R"({"crowns": 3, "data": true, "highScore": 900, "turn": 5, "sty)",
+         json{{"crowns", 3}, {"highScore", 900}}},
+        // Texts and tables are no keepsakes, nor is anything inside a table.
+        {R"({"crowns": "lots", "style2": {"crowns": 9}, "sound": false, "shareCrown": 1, "winCrown": [)",
+         json{{"sound", false}, {"shareCrown", 1}}},
+        {"{\"crowns\": 4, \"data\": " + std::string(100000, '[') + "]", json{{"crowns", 4}}},
+        {"not json", json::object()},
+        {"[1, 2]", json::object()},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(save::readableKeepsakes(text), kept) << text;
 }
 
 TEST_F(SaveFilesTest, DamagedFilesAreKeptAside) {

@@ -67,8 +67,13 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach re
     bool damaged = false;
     const auto settings = files.loadSettings(&damaged);
     if (damaged) {
-        if (reach == Reach::PlayOn && files.keepDamaged().empty())
-            return {Outcome::Broken, "unreadable settings were not kept aside"};
+        if (reach == Reach::PlayOn) {
+            // As the menu keeps them aside: once, so that the next start reads what was kept.
+            files.setDamagedSettingsAside();
+            bool still = false;
+            save::SaveFiles(folder).loadSettings(&still);
+            if (still) return {Outcome::Broken, "unreadable settings were not kept aside once"};
+        }
         return {Outcome::Refused, "the settings are unreadable"};
     }
     const nlohmann::json table = settings.value_or(nlohmann::json::object());
