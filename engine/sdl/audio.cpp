@@ -129,8 +129,9 @@ std::unique_ptr<Audio> openAudio(const std::filesystem::path& assets) {
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::fprintf(stderr, "No sound device (%s): the game runs silent.\n", Mix_GetError());
+        // The sound system stays up until SDL_Quit at the end: closing it now would wait for its
+        // device watcher to wake, up to a tenth of a second before the first frame.
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentAudio>();
     }
     return std::make_unique<SdlAudio>(assets);
