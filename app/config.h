@@ -17,7 +17,7 @@ struct Config {
     std::string storeListing;
     /// The store page the rating popup opens; empty: this build has no listing.
     std::string storePage;
-    /// Where feedback mail goes; empty: the mail form opens without a recipient.
+    /// Where feedback mail goes; empty: an alert says that this build has no address.
     std::string feedbackAddress;
 };
 

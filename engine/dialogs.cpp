@@ -1,5 +1,7 @@
 #include "engine/dialogs.h"
 
+#include <fstream>
+
 #include "engine/engine.h"
 #include "engine/widgets.h"
 
@@ -80,33 +82,69 @@ void showAlert(const std::string& title, const std::string& message, const std::
     engine().invalidate();
 }
 
-void showShareSheet(const std::string& message, const std::filesystem::path& image,
-                    std::function<void(const std::string&)> copyText,
+std::string sharedText(const ShareItems& items) {
+    return items.message + items.link;
+}
+
+bool readableFile(const std::filesystem::path& file) {
+    if (file.empty()) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    return std::ifstream(file, std::ios::binary).good();
+}
+
+void showShareSheet(const ShareItems& items, std::function<void(const std::string&)> copyText,
                     std::function<void(const std::filesystem::path&)> openImage) {
+    constexpr float width = 280, pictureW = 120, pictureH = 188, gap = 10, buttonsH = 46;
+    const bool picture = readableFile(items.image);
+    const std::string text = sharedText(items);
+
     Group& layer = modalLayer();
-    auto& panel = layer.add<Shape>(280, 380, 8);
+    auto& panel = layer.add<Shape>(width, 100, 8);
     panel.fill = {0.95f, 0.95f, 0.95f, 1};
     panel.stroke = {0.6f, 0.6f, 0.6f, 1};
     panel.strokeWidth = 2;
-    panel.at(160, 250);
     panel.onTouch = [](const Touch&) { return true; };
     auto& heading = layer.add<Text>("Share", titleFont);
-    heading.at(160, 78);
-    auto& picture = layer.add<Image>(image.string(), 120, 188);
-    picture.at(160, 190);
-    auto& body = layer.add<Text>(message, bodyFont);
-    body.boxWidth = 250;
-    body.align = Align::Center;
-    body.anchor(0.5f, 0).at(160, 290);
-    const char* labels[] = {"Copy Text", "Open Picture", "Close"};
-    for (int i = 0; i < 3; ++i) {
-        auto& b = layer.add<Button>(dialogButton(82), labels[i]);
-        b.at(160 + static_cast<float>(i - 1) * 90, 412);
-        b.onRelease = [&layer, i, message, image, copyText, openImage]() {
-            if (i == 0 && copyText) copyText(message);
-            if (i == 1 && openImage) openImage(image);
-            if (i == 2) layer.removeSelf();
-        };
+    Image* shot = picture ? &layer.add<Image>(items.image.string(), pictureW, pictureH) : nullptr;
+    std::vector<Text*> lines;
+    // The blank lines that end a message are there for the text it is sent as, not for the sheet.
+    const std::string message = items.message.substr(0, items.message.find_last_not_of(" \n") + 1);
+    for (const std::string& line : {message, items.link.empty() ? std::string(noStorePage) : items.link}) {
+        if (line.empty()) continue;
+        auto& t = layer.add<Text>(line, bodyFont);
+        t.boxWidth = width - 30;
+        t.align = Align::Center;
+        lines.push_back(&t);
+    }
+
+    float height = 20 + heading.size().y + gap + (shot ? pictureH + gap : 0) + buttonsH;
+    for (Text* t : lines) height += t->size().y + gap;
+    const float top = 250 - height / 2;
+    panel.height = height;
+    panel.at(160, 250);
+    float y = top + 14;
+    heading.anchor(0.5f, 0).at(160, y);
+    y += heading.size().y + gap;
+    if (shot) {
+        shot->anchor(0.5f, 0).at(160, y);
+        y += pictureH + gap;
+    }
+    for (Text* t : lines) {
+        t->anchor(0.5f, 0).at(160, y);
+        y += t->size().y + gap;
+    }
+
+    std::vector<std::pair<std::string, std::function<void()>>> buttons;
+    if (!text.empty() && copyText) buttons.emplace_back("Copy Text", [copyText, text] { copyText(text); });
+    if (picture && openImage)
+        buttons.emplace_back("Open Picture", [openImage, file = items.image] { openImage(file); });
+    buttons.emplace_back("Close", [&layer] { layer.removeSelf(); });
+    const float span = static_cast<float>(buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto& b = layer.add<Button>(dialogButton(82), buttons[i].first);
+        b.at(160 + (static_cast<float>(i) - (span - 1) / 2) * 90, top + height - 24);
+        b.onRelease = buttons[i].second;
     }
     engine().invalidate();
 }

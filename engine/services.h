@@ -27,6 +27,13 @@ class Store {
     virtual void consume(const std::vector<std::string>& ids) = 0;
 };
 
+/// What a share passes on: a message, a picture and a link, any of them empty.
+struct ShareItems {
+    std::string message;
+    std::filesystem::path image;
+    std::string link;
+};
+
 class Services {
   public:
     virtual ~Services() = default;
@@ -48,9 +55,8 @@ class Services {
     /// Opens an address in the system's handler; an alert says so when it cannot.
     virtual void openUrl(const std::string& url) = 0;
     virtual void mail(const std::string& to, const std::string& subject, const std::string& body) = 0;
-    /// The system's share popup with a message and a picture; `done(false)` when it failed.
-    virtual void share(const std::string& message, const std::filesystem::path& image,
-                       std::function<void(bool)> done) = 0;
+    /// The system's share popup with what is shared; `done(false)` when it could not be shown.
+    virtual void share(const ShareItems& items, std::function<void(bool)> done) = 0;
     virtual void rate() = 0;
     virtual void alert(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons, std::function<void(int)> answered = {}) = 0;

@@ -17,6 +17,10 @@ namespace {
 
 constexpr const char* linkTitle = "Link";
 constexpr const char* linkFailed = "This link could not be opened.";
+constexpr const char* mailTitle = "Mail";
+constexpr const char* mailFailed = "This build has no address to write to.";
+constexpr const char* pictureTitle = "Picture";
+constexpr const char* pictureFailed = "This picture could not be opened.";
 
 /// Whether an address starts with a scheme, so the handler cannot take it for a file or an option.
 bool hasScheme(const std::string& url) {
@@ -38,10 +42,9 @@ DesktopHooks windowHooks() {
                      const std::vector<std::string>& buttons, std::function<void(int)> answered) {
         showAlert(title, message, buttons, std::move(answered));
     };
-    hooks.share = [](const std::string& message, const std::filesystem::path& image,
-                     std::function<void(const std::string&)> copyText,
+    hooks.share = [](const ShareItems& items, std::function<void(const std::string&)> copyText,
                      std::function<void(const std::filesystem::path&)> openImage) {
-        showShareSheet(message, image, std::move(copyText), std::move(openImage));
+        showShareSheet(items, std::move(copyText), std::move(openImage));
     };
     hooks.open = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     hooks.copy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
@@ -90,35 +93,48 @@ std::filesystem::path DesktopServices::temporary() {
 }
 
 bool DesktopServices::capture(const std::filesystem::path& file) {
+    // A relative path would land wherever the game was started from.
+    std::error_code ec;
+    if (file.empty() || !file.is_absolute() || !std::filesystem::is_directory(file.parent_path(), ec))
+        return false;
     return renderer_.savePng(file);
 }
 
 void DesktopServices::openUrl(const std::string& url) {
-    if (url.empty() || !hasScheme(url) || !hooks_.open || !hooks_.open(url))
+    // A local page that is not there is said at once; the system's handler would fail out of sight.
+    const bool missingFile = url.starts_with("file://") && !readableFile(percentUnescape(url.substr(7)));
+    if (url.empty() || !hasScheme(url) || missingFile || !hooks_.open || !hooks_.open(url))
         alert(linkTitle, linkFailed, {"OK"});
 }
 
 void DesktopServices::mail(const std::string& to, const std::string& subject, const std::string& body) {
     if (to.empty()) {
-        alert(linkTitle, linkFailed, {"OK"});
+        alert(mailTitle, mailFailed, {"OK"});
         return;
     }
     openUrl(mailtoUrl(to, subject, body));
 }
 
-void DesktopServices::share(const std::string& message, const std::filesystem::path& image,
-                            std::function<void(bool)> done) {
+void DesktopServices::share(const ShareItems& items, std::function<void(bool)> done) {
     if (!hooks_.share) {
         if (done) done(false);
         return;
     }
     hooks_.share(
-        message, image,
+        items,
         [this](const std::string& text) {
             if (hooks_.copy) hooks_.copy(text);
         },
-        [this](const std::filesystem::path& file) { openUrl(fileUrl(file)); });
+        [this](const std::filesystem::path& file) { openPicture(file); });
     if (done) done(true);
+}
+
+void DesktopServices::openPicture(const std::filesystem::path& file) {
+    const std::string url = readableFile(file) ? fileUrl(file) : std::string();
+    if (url.empty())
+        alert(pictureTitle, pictureFailed, {"OK"});
+    else
+        openUrl(url);
 }
 
 void DesktopServices::rate() {
@@ -147,6 +163,28 @@ std::string percentEscape(std::string_view text, std::string_view keep) {
     return out;
 }
 
+std::string percentUnescape(std::string_view text) {
+    auto digit = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+               : std::isxdigit(static_cast<unsigned char>(c))
+                   ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                   : -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = digit(text[i + 1]), lo = digit(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 std::string mailtoUrl(const std::string& to, const std::string& subject, const std::string& body) {
     std::string lines;
     for (std::size_t i = 0; i < body.size(); ++i) {
@@ -164,7 +202,10 @@ std::string mailtoUrl(const std::string& to, const std::string& subject, const s
 }
 
 std::string fileUrl(const std::filesystem::path& file) {
-    return "file://" + percentEscape(std::filesystem::absolute(file).string(), "/");
+    std::error_code ec;
+    const std::filesystem::path whole = file.empty() ? file : std::filesystem::absolute(file, ec);
+    if (whole.empty() || ec) return {};
+    return "file://" + percentEscape(whole.lexically_normal().string(), "/");
 }
 
 std::optional<std::filesystem::path> privateFolder(const std::filesystem::path& folder) {

@@ -20,8 +20,7 @@ struct DesktopHooks {
     std::function<void(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons, std::function<void(int)> answered)>
         alert;
-    std::function<void(const std::string& message, const std::filesystem::path& image,
-                       std::function<void(const std::string&)> copyText,
+    std::function<void(const ShareItems& items, std::function<void(const std::string&)> copyText,
                        std::function<void(const std::filesystem::path&)> openImage)>
         share;
     /// Hands an address to the system's handler; false when it could not.
@@ -45,12 +44,14 @@ class DesktopServices : public Services {
     std::filesystem::path documents() override;
     /// Empty when no folder of this user's alone can be had.
     std::filesystem::path temporary() override;
+    /// Refuses an empty or relative path and a folder that is not there.
     bool capture(const std::filesystem::path& file) override;
 
     void openUrl(const std::string& url) override;
     void mail(const std::string& to, const std::string& subject, const std::string& body) override;
-    void share(const std::string& message, const std::filesystem::path& image,
-               std::function<void(bool)> done) override;
+    void share(const ShareItems& items, std::function<void(bool)> done) override;
+    /// Opens a picture in the system's viewer; an alert says so when the file cannot be read.
+    void openPicture(const std::filesystem::path& file);
     /// There is no store listing to rate; an alert says so.
     void rate() override;
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
@@ -64,9 +65,11 @@ class DesktopServices : public Services {
 
 /// Escapes every byte but RFC 3986's unreserved characters and those in `keep` as %XX.
 std::string percentEscape(std::string_view text, std::string_view keep = {});
+/// Undoes percentEscape; a % without two hex digits after it stays as it is.
+std::string percentUnescape(std::string_view text);
 /// A mailto: address with its parts escaped; line breaks in the body become CR LF.
 std::string mailtoUrl(const std::string& to, const std::string& subject, const std::string& body);
-/// A file: address for a local file.
+/// A file: address for a local file; empty for an empty path.
 std::string fileUrl(const std::filesystem::path& file);
 /// Makes a folder, or takes an existing one, that only this user can enter (mode 0700), and is
 /// neither a link nor another user's. Nothing when that cannot be had.

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/dialogs.h"
+#include "engine/engine.h"
 #include "engine/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -45,12 +48,11 @@ class ServicesTest : public ::testing::Test {
             return opens;
         };
         hooks.copy = [this](const std::string& text) { copied = text; };
-        hooks.share = [this](const std::string& message, const fs::path&,
-                             std::function<void(const std::string&)> copy,
+        hooks.share = [this](const ShareItems& items, std::function<void(const std::string&)> copy,
                              std::function<void(const fs::path&)> open) {
-            shared = message;
-            copy(message);
-            open(folder / "shot one.png");
+            shared = sharedText(items);
+            copy(shared);
+            open(items.image);
         };
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -132,8 +134,8 @@ TEST_F(ServicesTest, LinksThatCannotBeOpenedSaySo) {
     opens = false;
     services.mail("crew@example.org", "Hi", "");
     EXPECT_EQ(opened.back(), "mailto:crew@example.org?subject=Hi");
-    ASSERT_EQ(alerts.size(), 4u);
-    for (const auto& a : alerts) EXPECT_EQ(a, "This link could not be opened.");
+    const std::string link = "This link could not be opened.";
+    EXPECT_EQ(alerts, (std::vector<std::string>{link, link, "This build has no address to write to.", link}));
 
     services.rate();
     EXPECT_EQ(alerts.size(), 5u);
@@ -142,19 +144,172 @@ TEST_F(ServicesTest, LinksThatCannotBeOpenedSaySo) {
 TEST_F(ServicesTest, ShareOffersTheMessageAndThePicture) {
     Offscreen screen(4, 4, folder);
     DesktopServices services(screen.renderer(), hooks);
+    std::ofstream(folder / "shot one.png") << "png";
     bool answer = false;
-    services.share("I run the city", folder / "shot one.png", [&](bool ok) { answer = ok; });
+    services.share({"I run the city ", folder / "shot one.png", "https://example.org"},
+                   [&](bool ok) { answer = ok; });
     EXPECT_TRUE(answer);
-    EXPECT_EQ(shared, "I run the city");
-    EXPECT_EQ(copied, "I run the city");
+    EXPECT_EQ(shared, "I run the city https://example.org");
+    EXPECT_EQ(copied, shared);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "file://" + percentEscape(folder.string(), "/") + "/shot%20one.png");
+
+    // A picture that is not there, or no picture at all, is said in an alert and handed to nobody.
+    alerts.clear();
+    services.share({"x", folder / "gone.png", ""}, {});
+    services.share({"x", {}, ""}, {});
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"This picture could not be opened.",
+                                                "This picture could not be opened."}));
 
     DesktopHooks none;
     DesktopServices bare(screen.renderer(), none);
     answer = true;
-    bare.share("x", {}, [&](bool ok) { answer = ok; });
+    bare.share({"x", {}, ""}, [&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer);
+}
+
+TEST_F(ServicesTest, PathsAndAddressesThatAreEmptyMissingOrOddNeverThrow) {
+    Offscreen screen(8, 8, folder);
+    DesktopServices services(screen.renderer(), hooks);
+    // Capture: only to an absolute path in a folder that is there.
+    EXPECT_FALSE(services.capture(""));
+    EXPECT_FALSE(services.capture("screenCapture.png"));
+    EXPECT_FALSE(services.capture(folder / "no such folder" / "shot.png"));
+    EXPECT_FALSE(fs::exists("screenCapture.png"));
+    EXPECT_TRUE(services.capture(folder / "shot.png"));
+
+    EXPECT_EQ(fileUrl(""), "");
+    EXPECT_EQ(fileUrl("/a/./b/../c d.png"), "file:///a/c%20d.png");
+    EXPECT_EQ(percentUnescape("/a%20b/c%23d%2"), "/a b/c#d%2");
+    EXPECT_EQ(percentUnescape("%zz%4"), "%zz%4");
+
+    // A local page that is not there is not handed on; one that is, is.
+    std::ofstream(folder / "help page.html") << "help";
+    services.openUrl(fileUrl(folder / "help page.html"));
+    services.openUrl(fileUrl(folder / "missing.html"));
+    services.openUrl("file://");
+    services.openUrl("file:///%");
+    EXPECT_EQ(opened, std::vector<std::string>{fileUrl(folder / "help page.html")});
+    EXPECT_EQ(alerts, std::vector<std::string>(3, "This link could not be opened."));
+}
+
+/// The desktop's own share sheet and alerts, in a real engine drawing offscreen; only what would
+/// leave the game (the system's handler and the clipboard) is caught.
+class ShareSheetTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        DesktopHooks real = windowHooks();
+        real.open = hooks.open;
+        real.copy = hooks.copy;
+        screen = std::make_unique<Offscreen>(320, 500, DRAVIK_ASSET_DIR);
+        services = std::make_unique<DesktopServices>(screen->renderer(), real);
+        engine = std::make_unique<Engine>(
+            screen->renderer(), audio, *services, [] { return std::int64_t{0}; }, DRAVIK_ASSET_DIR);
+        engine->stage().setWindow(320, 500);
+    }
+    void TearDown() override {
+        engine.reset();
+        ServicesTest::TearDown();
+    }
+    std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        for (const Item& i : engine->stage().look()) out.push_back(i.kind == "image" ? "[picture]" : i.name);
+        return out;
+    }
+    bool shows(const std::string& text) {
+        const auto all = shown();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    /// Presses the topmost item with this text; false when there is none.
+    bool press(const std::string& text) {
+        const auto items = engine->stage().look();
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            if (it->name != text) continue;
+            const Vec2 at{it->bounds.x + it->bounds.w / 2, it->bounds.y + it->bounds.h / 2};
+            engine->stage().touch(TouchPhase::Began, at);
+            freeRemoved();
+            engine->stage().touch(TouchPhase::Ended, at);
+            freeRemoved();
+            engine->draw();
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<Offscreen> screen;
+    SilentAudio audio;
+    std::unique_ptr<DesktopServices> services;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(ShareSheetTest, EveryButtonOfEverySheetActsOrSaysWhyNot) {
+    const fs::path picture = folder / "screenCapture.png";
+    ASSERT_TRUE(services->capture(picture));
+    fs::create_directory(folder / "a folder.png");
+    struct Case {
+        const char* what;
+        ShareItems items;
+        std::vector<std::string> buttons;  // besides "Close"
+        std::string line;                  // the link's line
+    };
+    const std::vector<Case> cases{
+        {"free crown, no store page", {"", {}, ""}, {}, "This build has no store page."},
+        {"free crown with a store page",
+         {"", {}, "https://example.org/dm"},
+         {"Copy Text"},
+         "https://example.org/dm"},
+        {"challenge",
+         {"Check out this combat result\n\n", picture, "https://example.org/dm"},
+         {"Copy Text", "Open Picture"},
+         "https://example.org/dm"},
+        {"challenge, no store page",
+         {"Check out this combat result\n\n", picture, ""},
+         {"Copy Text", "Open Picture"},
+         "This build has no store page."},
+        {"picture missing", {"m", folder / "gone.png", ""}, {"Copy Text"}, "This build has no store page."},
+        {"picture is a folder",
+         {"m", folder / "a folder.png", ""},
+         {"Copy Text"},
+         "This build has no store page."},
+        {"odd link", {"", "", "--help"}, {"Copy Text"}, "--help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        copied.clear();
+        alerts.clear();
+        bool answer = false;
+        services->share(c.items, [&](bool ok) { answer = ok; });
+        engine->draw();
+        EXPECT_TRUE(answer);
+        EXPECT_TRUE(shows("Share"));
+        EXPECT_TRUE(shows(c.line));
+        EXPECT_EQ(shows("[picture]"), c.items.image == picture);
+        for (const char* label : {"Copy Text", "Open Picture"})
+            EXPECT_EQ(shows(label), std::find(c.buttons.begin(), c.buttons.end(), label) != c.buttons.end())
+                << label;
+        for (const std::string& b : c.buttons) ASSERT_TRUE(press(b)) << b;
+        EXPECT_EQ(copied, c.buttons.empty() ? "" : sharedText(c.items));
+        EXPECT_EQ(opened, c.items.image == picture ? std::vector<std::string>{fileUrl(picture)}
+                                                   : std::vector<std::string>{});
+        EXPECT_TRUE(alerts.empty());
+        ASSERT_TRUE(press("Close"));
+        EXPECT_EQ(openDialogs(), 0);
+    }
+
+    // The picture goes after the sheet was opened: its button then says so in an alert of the window.
+    services->share({"m", picture, ""}, {});
+    engine->draw();
+    fs::remove(picture);
+    opened.clear();
+    ASSERT_TRUE(press("Open Picture"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shows("This picture could not be opened."));
+    ASSERT_TRUE(press("OK"));
+    ASSERT_TRUE(press("Close"));
+    EXPECT_EQ(openDialogs(), 0);
 }
 
 }  // namespace

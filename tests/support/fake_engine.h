@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/dialogs.h"
 #include "engine/engine.h"
 
 namespace testing_support {
@@ -40,9 +41,8 @@ class FakeServices : public eng::Services {
     void mail(const std::string& to, const std::string&, const std::string&) override {
         urls.push_back("mailto:" + to);
     }
-    void share(const std::string& message, const std::filesystem::path&,
-               std::function<void(bool)> done) override {
-        shares.push_back(message);
+    void share(const eng::ShareItems& items, std::function<void(bool)> done) override {
+        shares.push_back(eng::sharedText(items));
         if (done) done(true);
     }
     void rate() override { ++ratings; }

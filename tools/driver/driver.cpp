@@ -109,10 +109,10 @@ class DriverServices : public eng::Services {
     void mail(const std::string& to, const std::string& subject, const std::string& body) override {
         log.push_back({{"mail", {{"to", to}, {"subject", subject}, {"body", body}}}});
     }
-    void share(const std::string& message, const std::filesystem::path& image,
-               std::function<void(bool)> done) override {
-        log.push_back({{"share", {{"message", message}, {"image", image.string()}}}});
-        eng::showShareSheet(message, image, {}, {});
+    void share(const eng::ShareItems& items, std::function<void(bool)> done) override {
+        log.push_back(
+            {{"share", {{"message", items.message}, {"image", items.image.string()}, {"link", items.link}}}});
+        eng::showShareSheet(items, {}, {});
         if (done) done(true);
     }
     void rate() override {

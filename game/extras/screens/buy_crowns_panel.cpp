@@ -44,7 +44,8 @@ void buyPack(const CrownPack& pack) {
 }
 
 void shareForCrown(ui::Stage& stage) {
-    eng::engine().services().share(stage.config.storeListing, {}, {});
+    // The store page alone: no message and no picture.
+    eng::engine().services().share({.message = {}, .image = {}, .link = stage.config.storeListing}, {});
     if (!giveShareCrown(stage.game.keep)) return;
     // The scene's timer: the message comes even when the panel has been closed meanwhile.
     ui::Stage* s = &stage;

@@ -25,9 +25,8 @@ void shareScreenshot(ui::Stage& stage, std::string_view service, std::string_vie
             alert(android ? cannotShareAlert(request.service) : noShareSheetAlert());
             return;
         }
-        std::string text = request.message;
-        if (request.link) text += *request.link;
-        eng::engine().services().share(text, image, [request, android](bool shown) {
+        eng::ShareItems items{.message = request.message, .image = image, .link = request.link.value_or("")};
+        eng::engine().services().share(items, [request, android](bool shown) {
             if (!shown) alert(android ? cannotShareAlert(request.service) : noShareSheetAlert());
         });
     });
