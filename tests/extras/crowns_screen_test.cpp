@@ -5,15 +5,23 @@ namespace {
 
 using CrownPanel = ExtrasScreens;
 
-TEST_F(CrownPanel, WithoutAStorePacksDoNothingAndTheFreeCrownComesOnce) {
+TEST_F(CrownPanel, WithoutAStorePacksSaySoAndTheFreeCrownComesOnce) {
     start({{"crowns", 0}});
     toCustomisation();
     ASSERT_TRUE(d().tap(">"));
     ASSERT_TRUE(d().tap("3"));
     d().requests();
-    for (const char* pack : {"1", "5", "10", "40"}) ASSERT_TRUE(d().tap(pack));
+    const auto before = std::filesystem::last_write_time(data_ / "settings.json");
+    // Each pack says in the window that nothing is sold here; nothing is asked, credited or saved.
+    for (const char* pack : {"1", "5", "10", "40"}) {
+        ASSERT_TRUE(d().tap(pack));
+        EXPECT_TRUE(d().shows("This build sells no crowns.")) << pack;
+        ASSERT_TRUE(d().tap("OK"));
+        EXPECT_FALSE(d().shows("This build sells no crowns."));
+    }
     EXPECT_EQ(d().requests().dump().find("purchase"), std::string::npos);
     EXPECT_EQ(game().keep.crowns, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(data_ / "settings.json"), before);
 
     EXPECT_TRUE(d().shows("1 Free Crown!\nShare to Facebook"));
     ASSERT_TRUE(d().tap("+1"));

@@ -56,6 +56,10 @@ inline constexpr std::string_view shareCrownMessage =
 /// The free crown's message follows the share popup after this long.
 inline constexpr int shareCrownDelay = 2000;
 
+/// The alert for a crown pack in a build that sells none.
+inline constexpr std::string_view noStoreTitle = "Buy Crowns";
+inline constexpr std::string_view noStoreMessage = "This build sells no crowns.";
+
 /// What a store's answer asks of the screens.
 struct Credit {
     int crowns = 0;                    // added to the balance

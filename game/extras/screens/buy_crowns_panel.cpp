@@ -38,7 +38,11 @@ class BuyCrownsPopup : public ui::Popup {
 void buyPack(const CrownPack& pack) {
     eng::Services& services = eng::engine().services();
     eng::Store* store = services.store();
-    if (!store) return;  // a build without a store sells nothing
+    if (!store) {
+        // A build without a store sells nothing, and says so rather than leave the tap unanswered.
+        services.alert(std::string(noStoreTitle), std::string(noStoreMessage), {"OK"});
+        return;
+    }
     const auto ids = purchaseRequest(services.targetStore(), pack);
     if (!ids.empty()) store->purchase(ids);
 }
