@@ -1,11 +1,13 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,8 @@ namespace {
 
 /// At most 30 frames a second.
 constexpr std::int64_t frameMs = 1000 / 30;
+/// The name under which a desktop knows the game: its launcher entry, icon and description.
+constexpr const char* appId = "com.pelmora.DravikMorrant";
 /// Room left on the usable area for the window's title bar, in screen units.
 constexpr int titleBar = 40;
 
@@ -222,6 +226,18 @@ class Loop {
     Pointer down_;
 };
 
+/// The game's own icon for the window, from its pictures; a window without one still works.
+void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
+    const std::filesystem::path file = assets / "icon/128.png";
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        std::fprintf(stderr, "No window icon in %s: %s\n", file.string().c_str(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 WindowSize phoneWindow(int usableWidth, int usableHeight) {
@@ -231,6 +247,10 @@ WindowSize phoneWindow(int usableWidth, int usableHeight) {
 
 int runGame(const std::filesystem::path& assets, std::function<void(Engine&)> start) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The window's class is the launcher entry's name, so that a desktop matches the two and shows
+    // the entry's icon; a class the player set is kept.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return needsDisplay();
     const SdlLibraries libraries;
 
@@ -241,6 +261,7 @@ int runGame(const std::filesystem::path& assets, std::function<void(Engine&)> st
         SDL_CreateWindow("Dravik Morrant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) return needsDisplay();
+    setIcon(window.get(), assets);
     // Without vsync: the loop itself keeps to 30 frames a second and sleeps in between.
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdl(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
