@@ -1,4 +1,5 @@
 // The game's settings that are not the player's: the display and the addresses it may open.
+// The addresses are set for a build (CMake's DRAVIK_* settings).
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ struct Config {
 
     /// The "Help & Hints" page; by default the page that ships with the game.
     std::string helpPage = "help/index.html";
-    /// Where a shared screenshot points; empty: the share goes without a link.
+    /// The store page that a shared screenshot and the free crown point to; empty: the share sheet
+    /// says that this build has none.
     std::string storeListing;
     /// The store page the rating popup opens; empty: this build has no listing.
     std::string storePage;

@@ -112,7 +112,15 @@ class DriverServices : public eng::Services {
     void share(const eng::ShareItems& items, std::function<void(bool)> done) override {
         log.push_back(
             {{"share", {{"message", items.message}, {"image", items.image.string()}, {"link", items.link}}}});
-        eng::showShareSheet(items, {}, {});
+        // The desktop's sheet, with what its buttons hand on kept in the log.
+        eng::showShareSheet(
+            items,
+            [this](const std::string& text) {
+                log.push_back({{"copy", text}});
+            },
+            [this](const std::filesystem::path& file) {
+                log.push_back({{"picture", file.string()}});
+            });
         if (done) done(true);
     }
     void rate() override {
