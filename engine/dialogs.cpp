@@ -1,6 +1,8 @@
 #include "engine/dialogs.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/widgets.h"
@@ -95,8 +97,13 @@ bool readableFile(const std::filesystem::path& file) {
 
 void showShareSheet(const ShareItems& items, std::function<void(const std::string&)> copyText,
                     std::function<void(const std::filesystem::path&)> openImage) {
-    constexpr float width = 280, pictureW = 120, pictureH = 188, gap = 10, buttonsH = 46;
+    constexpr float width = 280, pictureH = 188, gap = 10, buttonsH = 46;
     const bool picture = readableFile(items.image);
+    // The picture at its own shape, no wider than the sheet.
+    float pictureW = 120;
+    if (const auto size = picture ? engine().renderer().imageSize(items.image.string()) : std::nullopt;
+        size && size->y > 0)
+        pictureW = std::min(width - 30, pictureH * size->x / size->y);
     const std::string text = sharedText(items);
 
     Group& layer = modalLayer();

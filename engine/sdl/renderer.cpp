@@ -77,7 +77,7 @@ class Lru {
 };
 
 struct LoadedImage {
-    TexturePtr texture;  // null: missing or unreadable
+    std::shared_ptr<SDL_Texture> texture;  // null: missing or unreadable; shared with the frames drawn
     int width = 0, height = 0;
     bool opaque = false;  // no alpha channel: drawn untinted, it covers what lies beneath
 };
@@ -89,10 +89,6 @@ struct RasterLine {
 
 std::shared_ptr<SDL_Texture> shared(SDL_Texture* t) {
     return {t, TextureDeleter{}};
-}
-/// A texture that something else owns and outlives every frame.
-std::shared_ptr<SDL_Texture> borrowed(SDL_Texture* t) {
-    return {t, [](SDL_Texture*) {}};
 }
 
 /// The pixels a picture can touch: SDL's own whole pixels when it is drawn at its size, else a
@@ -199,7 +195,8 @@ struct SdlRenderer::Impl {
         const fs::path given(file);
         const fs::path path = given.is_absolute() || assets.empty() ? given : assets / given;
         SurfacePtr surface(IMG_Load(path.string().c_str()));
-        if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(sdl, surface.get()));
+        if (surface)
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, surface.get())) entry.texture = shared(t);
         if (!entry.texture) {
             if (!fs::exists(path))
                 std::fprintf(stderr, "Missing image: %s\n", path.string().c_str());
@@ -215,6 +212,16 @@ struct SdlRenderer::Impl {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         return entry;
+    }
+
+    /// Drops what was loaded from a file that has been written anew; the frames already drawn keep
+    /// their own hold on it.
+    void forget(const std::string& file) {
+        images.erase(file);
+        const auto ofFile = [&file](const auto& entry) { return std::get<0>(entry.first) == file; };
+        std::erase_if(stretched, ofFile);
+        std::erase_if(stretchedBefore, ofFile);
+        std::erase_if(stretchedNow, ofFile);
     }
 
     /// Breaks one paragraph (no line breaks in it) into lines no wider than `wrap` ems.
@@ -427,12 +434,19 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::savePng(const std::filesystem::path& file) {
-    if (!impl_->redraw) return writePng(impl_->sdl, file);
-    impl_->capture = file;
-    impl_->captured = false;
-    impl_->redraw();
-    impl_->capture.reset();
-    return impl_->captured;
+    bool written = false;
+    if (!impl_->redraw) {
+        written = writePng(impl_->sdl, file);
+    } else {
+        impl_->capture = file;
+        impl_->captured = false;
+        impl_->redraw();
+        impl_->capture.reset();
+        written = impl_->captured;
+    }
+    // A picture of the screen shown again (the share sheet's) is this one, not an older one.
+    impl_->forget(file.string());
+    return written;
 }
 
 void SdlRenderer::clip(const std::optional<Rect>& device) {
@@ -492,7 +506,7 @@ void SdlRenderer::image(const std::string& file, const Rect& device, Color tint)
         flip |= SDL_FLIP_VERTICAL;
     }
     DrawCommand c;
-    c.texture = borrowed(entry.texture.get());
+    c.texture = entry.texture;
     c.opaque = entry.opaque;
     c.flip = static_cast<SDL_RendererFlip>(flip);
     c.dst = dst;

@@ -102,6 +102,29 @@ TEST_F(RendererTest, DrawsImagesByNameMirroredAndTinted) {
     EXPECT_TRUE(near(screen.pixel(13, 4), blue));
 }
 
+TEST_F(RendererTest, APictureWrittenAnewIsDrawnAnew) {
+    writeHalves("shot.png");
+    const std::string shot = (folder / "shot.png").string();
+    Offscreen screen(32, 16, folder);
+    SdlRenderer& r = screen.renderer();
+    r.beginFrame(black);
+    r.image(shot, {0, 0, 16, 8}, white);
+    r.endFrame();
+    ASSERT_TRUE(near(screen.pixel(2, 4), red));
+
+    // The screen written over the picture, as a second share does: the new one is drawn, at its size.
+    r.beginFrame(black);
+    fill(r, {0, 0, 32, 16}, green);
+    r.endFrame();
+    ASSERT_TRUE(r.savePng(shot));
+    EXPECT_EQ(r.imageSize(shot), (Vec2{32, 16}));
+    r.beginFrame(black);
+    r.image(shot, {0, 0, 16, 8}, white);
+    r.endFrame();
+    EXPECT_TRUE(near(screen.pixel(2, 4), green));
+    EXPECT_TRUE(near(screen.pixel(13, 4), green));
+}
+
 TEST_F(RendererTest, AMissingImageHasNoSizeAndDrawsNothing) {
     Offscreen screen(8, 8, folder);
     SdlRenderer& r = screen.renderer();
