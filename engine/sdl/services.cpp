@@ -34,6 +34,24 @@ bool hasScheme(const std::string& url) {
     return true;
 }
 
+/// Whether the system's handler for addresses is there to be started.
+bool haveOpener() {
+#if defined(__APPLE__) || defined(_WIN32)
+    return true;
+#else
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::size_t end = folders.find(':');
+        const std::string_view folder = folders.substr(0, end);
+        if (!folder.empty() && ::access((std::string(folder) + "/xdg-open").c_str(), X_OK) == 0) return true;
+        if (end == std::string_view::npos) break;
+        folders.remove_prefix(end + 1);
+    }
+    return false;
+#endif
+}
+
 }  // namespace
 
 DesktopHooks windowHooks() {
@@ -46,7 +64,9 @@ DesktopHooks windowHooks() {
                      std::function<void(const std::filesystem::path&)> openImage) {
         showShareSheet(items, std::move(copyText), std::move(openImage));
     };
-    hooks.open = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    // SDL hands the address to xdg-open and does not wait to hear how it went, so a system
+    // without it would otherwise give no answer at all.
+    hooks.open = [](const std::string& url) { return haveOpener() && SDL_OpenURL(url.c_str()) == 0; };
     hooks.copy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     return hooks;
 }

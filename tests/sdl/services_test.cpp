@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,33 @@ TEST_F(ServicesTest, PathsAndAddressesThatAreEmptyMissingOrOddNeverThrow) {
     services.openUrl("file:///%");
     EXPECT_EQ(opened, std::vector<std::string>{fileUrl(folder / "help page.html")});
     EXPECT_EQ(alerts, std::vector<std::string>(3, "This link could not be opened."));
+}
+
+TEST_F(ServicesTest, TheSystemsHandlerIsAskedOnlyWhereItIsThere) {
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    const fs::path bin = folder / "bin";
+    fs::create_directory(bin);
+    ::setenv("PATH", bin.c_str(), 1);
+    const DesktopHooks real = windowHooks();
+    const bool withoutOne = real.open("https://example.org/dm");
+    {
+        std::ofstream stub(bin / "xdg-open");
+        stub << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (folder / "opened").string() << "'\n";
+    }
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    const bool withOne = real.open("https://example.org/dm");
+    ::setenv("PATH", saved.c_str(), 1);
+
+    EXPECT_FALSE(withoutOne);
+    EXPECT_TRUE(withOne);
+    std::error_code ec;
+    const auto written = [&] {
+        return fs::exists(folder / "opened", ec) && fs::file_size(folder / "opened", ec) > 0;
+    };
+    for (int i = 0; i < 300 && !written(); ++i) ::usleep(10000);
+    std::ifstream opened(folder / "opened");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(opened), {}), "https://example.org/dm");
 }
 
 /// The desktop's own share sheet and alerts, in a real engine drawing offscreen; only what would
