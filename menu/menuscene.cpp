@@ -16,11 +16,6 @@ namespace {
 
 using ui::black;
 
-/// The keys a new game carries over from the old settings.
-constexpr const char* carriedKeys[] = {
-    "data",   "highScore", "crowns", "winCrown", "reviewed", "shareCrown", "style1",   "style2",
-    "style3", "style4",    "style5", "style6",   "style7",   "chicago",    "allsound", "sound"};
-
 bool isTrue(const nlohmann::json& t, const char* key) {
     if (!t.contains(key)) return false;
     const auto& v = t[key];
@@ -162,9 +157,13 @@ void MenuScene::willHide() {
 void MenuScene::startNewGame(const char* city) {
     nlohmann::json table = nlohmann::json::object();
     table["city"] = city;
-    if (loaded_)
-        for (const char* key : carriedKeys)
+    // The new game carries over what outlives a game, and whether one is saved (no: the city
+    // buttons show only then).
+    if (loaded_) {
+        if (loaded_->contains("data")) table["data"] = (*loaded_)["data"];
+        for (const char* key : save::keepsakeKeys)
             if (loaded_->contains(key)) table[key] = (*loaded_)[key];
+    }
     if (!save::SaveFiles(eng::engine().services().documents()).saveSettings(table)) {
         // The file still holds the last game's settings, which the game scene would play.
         eng::engine().services().alert(

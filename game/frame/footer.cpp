@@ -11,13 +11,14 @@ using ui::PopupKind;
 
 namespace {
 
-/// The Turn panel while it is open: it closes from the overlay only during play.
+/// The Turn panel while it is open: it closes from the overlay only during play. The panel is its
+/// lasting layer, where the notes of the menu and the report pages stay until tapped.
 class TurnPopup : public ui::Popup {
   public:
-    TurnPopup(ui::Stage& stage) : Popup(PopupKind::Turn), stage_(stage) {}
+    TurnPopup(ui::Stage& stage) : Popup(PopupKind::Turn), stage_(stage) { layer = stage.turnPanel.group; }
     bool closable() const override { return stage_.game.state == GameState::Play; }
     void tearDown() override {
-        stage_.turnPanel.group->visible = false;
+        Popup::tearDown();
         stage_.turnPanel.title->visible = false;
     }
 
@@ -159,7 +160,6 @@ void MapScene::handleTurnButton() {
     // A tip message that the last close brought up is read first: under the panel it would lie
     // unseen. The panel opens at the next tap.
     if (!stage_->popups.empty()) return;
-    stage_->turnPanel.group->visible = true;
     stage_->turnPanel.title->visible = true;
     Tips& tips = game_->tips;
     if (!tips.seen(Tip::EndTurnNote)) {

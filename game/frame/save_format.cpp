@@ -281,11 +281,6 @@ void readKeepsake(const Json& t, const char* key, T& field) {
 
 namespace {
 
-/// The keys that outlive any one game, as a new game carries them over.
-constexpr const char* keepsakeKeys[] = {"highScore", "crowns", "winCrown", "reviewed", "shareCrown",
-                                        "style1",    "style2", "style3",   "style4",   "style5",
-                                        "style6",    "style7", "chicago",  "allsound", "sound"};
-
 /// Reads a settings text event by event, keeping each keepsake of the outer table that is a number
 /// or true or false, up to where the text stops making sense.
 class KeepsakeReader {
@@ -329,7 +324,7 @@ class KeepsakeReader {
     /// A value is whole once the next key or the end of the table follows it.
     void commit() {
         if (!value_.is_null() &&
-            std::find(std::begin(keepsakeKeys), std::end(keepsakeKeys), key_) != std::end(keepsakeKeys))
+            std::find(keepsakeKeys.begin(), keepsakeKeys.end(), key_) != keepsakeKeys.end())
             kept[key_] = value_;
         value_ = Json();
     }

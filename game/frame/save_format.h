@@ -2,6 +2,7 @@
 // from a game and read back into one. Reading checks everything before it changes anything.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,12 @@
 namespace dm::save {
 
 using Json = nlohmann::json;
+
+/// The settings keys that outlive any one game, which a new game carries over: the high score,
+/// crowns, rewards, packs, the third city's unlock and the sound.
+inline constexpr std::array<const char*, 15> keepsakeKeys{
+    "highScore", "crowns", "winCrown", "reviewed", "shareCrown", "style1",   "style2", "style3",
+    "style4",    "style5", "style6",   "style7",   "chicago",    "allsound", "sound"};
 
 /// The settings keys that a save sets, over the table as loaded (which keeps city and highScore).
 void writeSettings(const Game& game, Json& settings);

@@ -40,7 +40,6 @@ class RegionPopup : public ui::Popup {
     void tearDown() override {
         Popup::tearDown();
         frame_.list->scrollTo(0);
-        frame_.layer->visible = false;
     }
 
   private:
@@ -198,7 +197,6 @@ void CrewScreens::activateRegion(Square square) {
     }
     if (!region.layer) buildRegionFrame();
     const Region& r = game.grid.at(square);
-    region.layer->visible = true;
     region.title->text = r.name;
     region.capacity->text = std::string(static_cast<std::size_t>(r.capacity), '$');
     region.hustleCap->text = std::to_string(r.hustleCap());
@@ -211,6 +209,7 @@ void CrewScreens::activateRegion(Square square) {
         officers += s->rank != Rank::Scout ? 1 : 0;
     }
     auto popup = std::make_unique<RegionPopup>(region);
+    popup->layer = region.layer;
     eng::Group& rows = region.list->content().add<eng::Group>();
     rows.anchor(0, 0);
     rows.toBack();  // the notes kept in the list stay above the rows

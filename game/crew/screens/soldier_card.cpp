@@ -41,7 +41,6 @@ class SoldierPopup : public ui::Popup {
         ui::Stage& stage = screens_.stage;
         figures(stage).remove(figure);
         Popup::tearDown();
-        stage.layers.soldier->visible = false;
         stage.promoteButton->visible = false;
     }
     void afterClose() override {
@@ -225,13 +224,13 @@ struct Card {
 
 void CrewScreens::openSoldier(int club, Soldier& soldier, bool clear) {
     eng::Group& layer = *stage.layers.soldier;
-    layer.visible = true;
     eng::Group& g = layer.add<eng::Group>();
     g.anchor(0, 0);
     g.toBack();  // "Promote", which lives in the layer, stays on top
     ui::panel(g);
     auto popup = std::make_unique<SoldierPopup>(*this);
     popup->group = &g;
+    popup->layer = &layer;
     Card card{*this, g, club, soldier, clear};
     // Built before it is pushed, so the card can tell what lies beneath it.
     card.build();

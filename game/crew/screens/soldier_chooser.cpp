@@ -50,7 +50,6 @@ std::string sortLine(const Game& game, const Soldier& s, int crewSort) {
 void CrewScreens::openChooser() {
     Game& game = stage.game;
     eng::Group& layer = *stage.layers.chooseSoldier;
-    layer.visible = true;
     eng::Group& g = layer.add<eng::Group>();
     g.anchor(0, 0);
     g.toBack();  // below the notes kept in the layer

@@ -32,12 +32,8 @@ constexpr float standingsWidth = ui::popWidth - 20;
 /// The game-over panel on the stack: nothing but its own buttons leads away from it.
 class GameOverPopup : public ui::Popup {
   public:
-    explicit GameOverPopup(ui::Stage& stage) : Popup(PopupKind::Turn), stage_(stage) {}
+    explicit GameOverPopup(ui::Stage& stage) : Popup(PopupKind::Turn) { layer = stage.turnPanel.group; }
     bool closable() const override { return false; }
-    void tearDown() override { stage_.turnPanel.group->visible = false; }
-
-  private:
-    ui::Stage& stage_;
 };
 
 /// What page 1 worked out, for page 2.
