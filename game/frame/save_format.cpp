@@ -67,11 +67,17 @@ int between(const Json& j, const std::string& what, int lowest, int highest) {
     return v;
 }
 
-/// A number of zero or more, fractions allowed, below a bound that play never reaches.
-double measure(const Json& j, const std::string& what, double highest = 1e9) {
+/// A count that moves in fractions, within bounds that play never passes. The file holds it as a
+/// decimal number; it reads back as the exact value that the number was written from.
+Fraction exact(const Json& j, const std::string& what, double lowest, double highest) {
     const double v = number(j, what);
-    if (v < 0 || v > highest) throw Fault{what + " is out of range"};
-    return v;
+    if (v < lowest || v > highest) throw Fault{what + " is out of range"};
+    return Fraction::nearest(v);
+}
+
+/// A count of zero or more, fractions allowed.
+Fraction measure(const Json& j, const std::string& what, double highest = 1e9) {
+    return exact(j, what, 0, highest);
 }
 
 std::string text(const Json& j, const std::string& what) {
@@ -93,7 +99,7 @@ Json soldierSlots(const Soldier& s) {
     a.push_back(s.age);
     a.push_back(static_cast<int>(s.rank));
     a.push_back(s.recovery);
-    a.push_back(s.heat);
+    a.push_back(s.heat.value());
     a.push_back(std::string(weaponName(s.weapon)));
     a.push_back(std::string(jobName(s.job)));
     a.push_back(s.cunning);
@@ -102,11 +108,11 @@ Json soldierSlots(const Soldier& s) {
     a.push_back(s.snoop);
     a.push_back(s.kills);
     a.push_back(nullptr);  // slot 15 is never used
-    a.push_back(s.respect);
-    a.push_back(s.edge);
+    a.push_back(s.respect.value());
+    a.push_back(s.edge.value());
     a.push_back(s.index);
     a.push_back(s.lawyer);
-    a.push_back(s.prisontime);
+    a.push_back(s.prisontime.value());
     a.push_back(s.look.hair);
     a.push_back(s.look.skin);
     a.push_back(s.look.top);
@@ -146,7 +152,9 @@ Soldier readSoldier(const Json& j, const std::string& who) {
     out.hustle = between(s.at(12), who + "'s hustle", 0, 100);
     out.snoop = between(s.at(13), who + "'s snoop", 0, 100);
     out.kills = between(s.at(14), who + "'s expels", 0, 1000000);
-    out.respect = number(s.at(16), who + "'s respect");
+    // Between two cash reports quarrels, bonuses and bribes move respect past 1 to 10, a point or a
+    // few at a time.
+    out.respect = exact(s.at(16), who + "'s respect", -1000, 1000);
     out.edge = measure(s.at(17), who + "'s edge", 1000);  // a few points a year of challenges
     out.index = small(s.at(18), who + "'s position");
     out.lawyer = between(s.at(19), who + "'s lawyer", 0, 4);

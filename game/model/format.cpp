@@ -13,6 +13,11 @@ std::string shortNumber(double value) {
     return fmt::format("{}", value);  // {fmt} writes the shortest form that reads back the same
 }
 
+std::string shortNumber(const Fraction& value) {
+    if (value == value.floor()) return std::to_string(value.floor());
+    return shortNumber(value.value());
+}
+
 std::string insertCommas(std::string_view text) {
     std::string s(text);
     const std::size_t start = (!s.empty() && s[0] == '-') ? 1 : 0;

@@ -1,11 +1,9 @@
 #include "game/model/soldier.h"
 
-#include <cmath>
-
 namespace dm {
 
 int cleanPower(const Soldier& soldier) {
-    return soldier.brutality + static_cast<int>(std::floor(soldier.edge)) + static_cast<int>(soldier.weapon);
+    return soldier.brutality + static_cast<int>(soldier.edge.floor()) + static_cast<int>(soldier.weapon);
 }
 
 int ageInYears(int months) {

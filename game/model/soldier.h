@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/model/fraction.h"
 #include "game/model/types.h"
 
 namespace dm {
@@ -22,18 +23,18 @@ struct Soldier {
     int age = 0;  // months
     Rank rank = Rank::Scout;
     Job job = Job::Idle;
-    Square square;          // (0, 0) while off the map
-    int recovery = 0;       // months left
-    double prisontime = 0;  // months left; a sentence may be cut to a fraction
-    double heat = 0;
+    Square square;            // (0, 0) while off the map
+    int recovery = 0;         // months left
+    Fraction prisontime = 0;  // months left; a sentence may be cut to a fraction
+    Fraction heat = 0;        // halved by a jury payment
     Weapon weapon = Weapon::Knife;
     int armor = 0;  // 1 while he wears body armour
     int cunning = 1;
     int brutality = 1;  // shown as "Grit"
     int hustle = 1;
     int snoop = 1;
-    double respect = 6;
-    double edge = 0;
+    Fraction respect = 6;  // moves by quarters, eighths and tenths
+    Fraction edge = 0;     // grows by the head counts of the fights won; aim counts its whole part
     int kills = 0;
     int index = 0;   // position in his roster, from 1
     int lawyer = 0;  // 1 to 4 while a case is pending

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/crew/rules/recruit.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -13,16 +14,16 @@ class CrewSorts : public ::testing::Test {
     struct Man {
         const char* name;
         int hustle, snoop, brutality;
-        double edge;
+        Fraction edge;
         Weapon weapon;
         Job job;
     };
     void SetUp() override {
         const Man men[] = {
             {"heavy in court", 3, 1, 9, 0, Weapon::HeavyArms, Job::Court},
-            {"knife, grit 4", 7, 9, 4, 0.9, Weapon::Knife, Job::Idle},
+            {"knife, grit 4", 7, 9, 4, 0.9_exact, Weapon::Knife, Job::Idle},
             {"large", 9, 2, 2, 0, Weapon::LargeArms, Job::Deal},
-            {"knife, grit 6", 1, 5, 5, 1.5, Weapon::Knife, Job::Trial},
+            {"knife, grit 6", 1, 5, 5, 1.5_exact, Weapon::Knife, Job::Trial},
             {"small in prison", 5, 3, 2, 0, Weapon::SmallArms, Job::Prison},
         };
         for (const Man& m : men) {

@@ -13,6 +13,7 @@
 #include "game/crew/rules/recruit.h"
 #include "game/ui/messages.h"
 #include "tests/crew/crew_screen.h"
+#include "tests/support/exact.h"
 #include "tests/support/notes.h"
 
 namespace dm::testing {
@@ -364,7 +365,7 @@ TEST(CrewTips, MessagesExplainTheFirstOfEachThing) {
              c.game().turn = 5;
              for (int n = 1; n <= c.crew().count(); ++n)
                  if (c.crew().at(n).isLieutenant()) {
-                     c.crew().at(n).respect = 3.5;
+                     c.crew().at(n).respect = 3.5_exact;
                      c.named(n, "Shaky Lieutenant");
                  }
              c.tap("crewButton.png");

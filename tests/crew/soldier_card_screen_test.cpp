@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/crew/crew_screen.h"
+#include "tests/support/exact.h"
 
 namespace dm::testing {
 namespace {
@@ -30,7 +31,7 @@ Soldier& cardHolder(CrewScreen& c) {
     s.hustle = 1;
     s.snoop = 3;
     s.brutality = 4;
-    s.respect = 8.9;
+    s.respect = 8.9_exact;
     return s;
 }
 
@@ -60,7 +61,7 @@ TEST(SoldierCardScreen, WhatItOffersFollowsTheSoldierHisClubAndTheMoment) {
         {"in prison",
          [](Game&, Soldier& s) {
              s.job = Job::Prison;
-             s.prisontime = 2.5;
+             s.prisontime = 2.5_exact;
          },
          {"Promote", "3 months in dravik college"},
          {"Gear", "Choose Job:"}},
@@ -83,12 +84,16 @@ TEST(SoldierCardScreen, WhatItOffersFollowsTheSoldierHisClubAndTheMoment) {
          {"?", "Promote"}},
         {"fractions of edge and heat",
          [](Game&, Soldier& s) {
-             s.edge = 4.0 / 3;
-             s.heat = 2.5;
+             s.edge = Fraction::ratio(4, 3);
+             s.heat = 2.5_exact;
          },
          {"(1.33)", "2.5", "7"},  // Aim: grit 4, the whole edge 1 and the knife 2
          {}},
         {"a rival's soldier", [](Game&, Soldier&) {}, {"8"}, {"Gear", "Promote", "Choose Job:"}, 2},
+        {"respect come to 8 in tenths",
+         [](Game&, Soldier& s) { s.respect = 6.6_exact + 0.6_exact + 0.8_exact; },
+         {"8"},
+         {"7"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -97,7 +102,7 @@ TEST(SoldierCardScreen, WhatItOffersFollowsTheSoldierHisClubAndTheMoment) {
         Soldier& s = k.club == playerClub ? cardHolder(c) : game.club(k.club).soldiers.at(2);
         if (k.club != playerClub) {
             s.rank = Rank::Scout;
-            s.respect = 8.9;
+            s.respect = 8.9_exact;
             s.hustle = s.snoop = 1;
         }
         k.set(game, s);

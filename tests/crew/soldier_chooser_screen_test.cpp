@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tests/crew/crew_screen.h"
+#include "tests/support/exact.h"
 
 namespace dm::testing {
 namespace {
@@ -29,13 +30,13 @@ TEST(SoldierChooserScreen, OnlyTheFreeCanBeAddedAndEachLineFollowsTheOrder) {
         const char* name;
         Job job;
         int recovery;
-        double prison;
+        Fraction prison;
         int hustle;
         const char* line;  // under the name in the "Available" order
     };
     const Away away[] = {
         {"Al Mending", Job::Recover, 2, 0, 1, "H: 1   2 months recovery"},
-        {"Bo Inside", Job::Prison, 0, 1.5, 2, "H: 2   2 months in dravik college"},
+        {"Bo Inside", Job::Prison, 0, 1.5_exact, 2, "H: 2   2 months in dravik college"},
         {"Cy Accused", Job::Court, 0, 0, 3, "H: 3     suspended"},
         {"Di Waiting", Job::Trial, 0, 0, 4, "H: 4     suspended"},
         {"Ed Free", Job::Idle, 0, 0, 9, "H: 9     idle"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/crew/screens/soldier_rows.h"
+#include "tests/support/exact.h"
 
 namespace dm::crew {
 namespace {
@@ -11,7 +12,7 @@ TEST(SoldierRows, WhereaboutsTakeTheFirstRuleThatApplies) {
     Game game(City::Baltimore, 1);
     struct Case {
         Square square;
-        double prison;
+        Fraction prison;
         int recovery;
         Job job;
         std::string shown;
@@ -19,7 +20,7 @@ TEST(SoldierRows, WhereaboutsTakeTheFirstRuleThatApplies) {
     const std::string region = game.grid.at(2, 3).name;
     const Case cases[] = {
         {{2, 3}, 4, 2, Job::Deal, region},  // on the map, whatever else
-        {{}, 2.5, 1, Job::Prison, "3 months in dravik college"},
+        {{}, 2.5_exact, 1, Job::Prison, "3 months in dravik college"},
         {{}, 0, 2, Job::Recover, "2 months recovery"},
         {{}, 0, 0, Job::Court, "  suspended"},
         {{}, 0, 0, Job::Trial, "  suspended"},

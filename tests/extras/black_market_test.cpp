@@ -1,4 +1,5 @@
 #include "game/extras/rules/black_market.h"
+#include "tests/support/exact.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,8 @@ TEST(EliteSoldier, JoinsLastOffTheMapWithLargeArmsAndHisEdge) {
     EXPECT_EQ(s.hustle, 10);
     EXPECT_EQ(s.brutality, 10);
     EXPECT_EQ(s.snoop, 10);
-    EXPECT_DOUBLE_EQ(s.respect, 10);
-    EXPECT_DOUBLE_EQ(s.edge, 5) << "as the offer promises";
+    EXPECT_EQ(s.respect, 10);
+    EXPECT_EQ(s.edge, 5) << "as the offer promises";
     EXPECT_EQ(s.look.top, 10);
     EXPECT_EQ(s.look.pants, 4);
     EXPECT_EQ(p.message, s.name + ", an elite soldier, was added to your gang.");

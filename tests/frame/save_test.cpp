@@ -10,6 +10,7 @@
 #include "game/crew/rules/new_game.h"
 #include "game/frame/save_files.h"
 #include "game/frame/save_format.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -26,10 +27,15 @@ Game playedGame(City city = City::Baltimore, std::uint64_t seed = 7) {
     game.stashMovement[3] = 1;
     game.player().cash = -2500;  // debts load like any other sum
     Soldier& s = game.club(2).soldiers.at(2);
-    s.respect = 11.5;
+    s.respect = 11.5_exact;
     s.brutality = 11;
     s.name = "";
-    s.prisontime = 2.5;
+    s.prisontime = 2.5_exact;
+    Soldier& mine = game.player().soldiers.at(2);
+    mine.respect = 4.3_exact;
+    mine.edge = Fraction::ratio(7, 3);
+    mine.heat = Fraction::ratio(3, 16);  // halved by jury payments
+    mine.prisontime = Fraction::ratio(3, 8);
     game.deadGangs[3] = 9;
     return game;
 }
@@ -82,6 +88,21 @@ TEST(SavedGame, ComesBackFieldForField) {
     for (const Region& r : after.grid.regions()) EXPECT_EQ(r.newTurf, before.grid.at(r.square).newTurf);
     // Writing the restored game again gives the same files.
     EXPECT_EQ(save(after).store, files.store);
+}
+
+TEST(SavedGame, ANumberThatFloatingPointLeftAHairOffLoadsAsItsExactValue) {
+    // Saves written before respect was kept exactly hold sums such as 2.3 - 0.5 - 0.8.
+    Saved files = save(playedGame());
+    json& slots = files.store["soldiers"][0][1];
+    slots[15] = 0.9999999999999998;  // respect
+    slots[16] = 1.9999999999999998;  // edge: six thirds
+    slots[6] = 4.000000000000001;    // heat
+    Game after(City::Baltimore, 99);
+    ASSERT_FALSE(save::restore(files.settings, files.store, after).has_value());
+    const Soldier& s = after.player().soldiers.at(2);
+    EXPECT_EQ(s.respect, 1);
+    EXPECT_EQ(s.edge, 2);
+    EXPECT_EQ(s.heat, 4);
 }
 
 TEST(SavedGame, ALoadShowsThePlayersStashOnlyWhileHisClubLives) {

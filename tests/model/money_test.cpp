@@ -17,7 +17,7 @@ TEST(Amount, RoundsToTheNearestDollarAndEveryHalfUp) {
         {Amount::ratio(-5, 2), -2},  // -2.50: a half rounds up here too
         {Amount::ratio(-7, 3), -2},
         {Amount::ratio(5000, 9) * 4, 2222},  // 2,222.22
-        {Amount::thousandths(5.3999999999999995) * 1000, 5400},
+        {Amount::nearest(5.3999999999999995) * 1000, 5400},
     };
     for (const auto& c : cases) EXPECT_EQ(roundMoney(c.amount), c.rounded) << c.amount.value();
 }

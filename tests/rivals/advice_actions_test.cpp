@@ -2,6 +2,7 @@
 
 #include "game/rivals/rules/advice.h"
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -21,11 +22,11 @@ class AdviceActions : public ::testing::Test {
 
 TEST_F(AdviceActions, AQuarrelRaisesTheWinnerAndLowersTheLoserUnbounded) {
     Soldier& other = join(game, playerClub, "Other");
-    other.respect = 9.5;
-    advisor->respect = 0.5;
+    other.respect = 9.5_exact;
+    advisor->respect = 0.5_exact;
     const AdviceOutcome out = settleQuarrel(game, *advisor, other, *advisor);
-    EXPECT_EQ(other.respect, 12.5);
-    EXPECT_EQ(advisor->respect, -0.5);
+    EXPECT_EQ(other.respect, 12.5_exact);
+    EXPECT_EQ(advisor->respect, -0.5_exact);
     EXPECT_EQ(out.message, "+3 respect for Other\n\n-1 respect for Advisor");
     EXPECT_EQ(advisor->advice, advice::none);
 }
@@ -71,27 +72,28 @@ TEST_F(AdviceActions, ABribeAboveOneOnlyWeakensAndARecoveringTurncoatKeepsRecove
     EXPECT_EQ(game.player().cash, 1000 - 5000);
 
     Soldier& hurt = join(game, 3, "Hurt", Rank::Scout, Job::Recover);
-    hurt.respect = 1.5;
+    hurt.respect = 1.5_exact;
     bribeRivalSoldier(game, *advisor, 3, hurt);
     EXPECT_EQ(game.player().soldiers.at(3).job, Job::Recover);
 }
 
 TEST_F(AdviceActions, ASideDealPaysAndHeatsTheAdvisor) {
-    advisor->heat = 1.5;
+    advisor->heat = 1.5_exact;
     game.dice.script({0, 3000});
     EXPECT_EQ(takeSideDeal(game, *advisor).message, "You earned $3,000\n\n+0 heat for Advisor");
     game.dice.script({3, 10000});
     takeSideDeal(game, *advisor);
-    EXPECT_EQ(advisor->heat, 4.5);
+    EXPECT_EQ(advisor->heat, 4.5_exact);
     EXPECT_EQ(game.player().cash, 1000 + 3000 + 10000);
 }
 
 TEST_F(AdviceActions, IntimidationCoolsEveryoneByHowHotHeIs) {
-    const double heats[] = {6, 5, 1.5, 1, 0};
-    const double after[] = {3, 4, 0.5, 1, 0};
-    for (double h : heats) join(game, playerClub, "Hot", Rank::Scout, Job::Prison).heat = h;
+    const Fraction heats[] = {6, 5, 1.5_exact, 1, 0};
+    const Fraction after[] = {3, 4, 0.5_exact, 1, 0};
+    for (const Fraction& h : heats) join(game, playerClub, "Hot", Rank::Scout, Job::Prison).heat = h;
     const AdviceOutcome out = intimidateLocals(game, *advisor);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.player().soldiers.at(i + 3).heat, after[i]) << heats[i];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(game.player().soldiers.at(i + 3).heat, after[i]) << heats[i].value();
     EXPECT_EQ(out.message, "Heat reduced for every scout in your club");
     EXPECT_TRUE(game.month.shakedown);
 }
@@ -136,7 +138,7 @@ TEST_F(AdviceActions, TheJuryPaymentHalvesPendingCasesHeatOnly) {
     jailed.heat = 7;
     game.player().cash = 4000;
     const AdviceOutcome out = persuadeJury(game, *advisor);
-    EXPECT_EQ(pending.heat, 3.5);
+    EXPECT_EQ(pending.heat, 3.5_exact);
     EXPECT_EQ(jailed.heat, 7);
     EXPECT_EQ(game.player().cash, -6000);
     EXPECT_TRUE(out.message.empty());

@@ -12,6 +12,7 @@
 #include "game/model/format.h"
 #include "game/rivals/rules/advice.h"
 #include "tests/rivals/reports_screen.h"
+#include "tests/support/exact.h"
 
 namespace dm::testing {
 namespace {
@@ -48,7 +49,7 @@ Soldier& firstRival(ReportsScreen& r) {
     while (rivals.at(n).isCaptain()) ++n;
     return rivals.at(n);
 }
-void rivalRespect(ReportsScreen& r, double respect) {
+void rivalRespect(ReportsScreen& r, const Fraction& respect) {
     r.advisor().adviceGang = rivalClub;
     r.rival().soldiers.forEach([&](Soldier& s) { s.respect = 9; });
     firstRival(r).respect = respect;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using testing::join;
 
 struct RangeCase {
-    double weakestRespect;
+    Fraction weakestRespect;
     bool trials;
     bool weakestInCourt;
     int lo, hi;
@@ -19,7 +20,7 @@ struct RangeCase {
 
 /// How a case reads in the list of tests.
 void PrintTo(const RangeCase& c, std::ostream* os) {
-    *os << "weakest respect " << c.weakestRespect << (c.trials ? ", trials" : "")
+    *os << "weakest respect " << c.weakestRespect.value() << (c.trials ? ", trials" : "")
         << (c.weakestInCourt ? ", weakest in court" : "");
 }
 
@@ -53,7 +54,7 @@ TEST_P(AdviceRange, DrawsEvenlyFromTheMonthsRange) {
 INSTANTIATE_TEST_SUITE_P(Advice, AdviceRange,
                          ::testing::Values(RangeCase{6, false, false, 4, 18},
                                            RangeCase{4, false, false, 1, 6},
-                                           RangeCase{4.25, false, false, 4, 18},
+                                           RangeCase{4.25_exact, false, false, 4, 18},
                                            RangeCase{6, true, false, 4, 20}, RangeCase{4, true, false, 1, 20},
                                            RangeCase{6, true, true, 4, 24}, RangeCase{3, true, true, 1, 24}));
 
@@ -107,7 +108,7 @@ TEST(Advice, LowestRespectLookupsTakeTheEarlierOnATie) {
     first.respect = 3;
     join(game, playerClub, "Second", Rank::Lieutenant, Job::Court).respect = 3;
     Soldier& trial = join(game, playerClub, "Trial", Rank::Lieutenant, Job::Court);
-    trial.respect = 2.5;
+    trial.respect = 2.5_exact;
     EXPECT_EQ(lowestRespectLieutenant(game, playerClub), &trial);
     trial.respect = 3;
     EXPECT_EQ(lowestRespectLieutenant(game, playerClub), &first);

@@ -1,6 +1,7 @@
 #include "game/rivals/rules/bandits.h"
 
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(Bandits, TheyComeOnlyFromTurnTenWithALieutenantAndTheDiceRight) {
 TEST_F(Bandits, ASnitchingLieutenantBringsThemWhateverTheOddsDie) {
     lieutenant->respect = 2;
     EXPECT_TRUE(raid({10, 1, 100}).came);
-    lieutenant->respect = 2.5;
+    lieutenant->respect = 2.5_exact;
     EXPECT_FALSE(raid({10, 1}).came);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "game/rivals/rules/advice.h"
 #include "tests/rivals/reports_screen.h"
+#include "tests/support/exact.h"
 
 namespace dm::testing {
 namespace {
@@ -22,10 +23,10 @@ struct Scenario {
     std::function<void(ReportsScreen&)> setUp;
 };
 
-void allRespect(ReportsScreen& r, double respect) {
+void allRespect(ReportsScreen& r, const Fraction& respect) {
     r.crew().forEach([&](Soldier& s) { s.respect = respect; });
 }
-void rivalRespect(ReportsScreen& r, double respect) {
+void rivalRespect(ReportsScreen& r, const Fraction& respect) {
     r.rival().soldiers.forEach([&](Soldier& s) {
         if (!s.isCaptain()) s.respect = respect;
     });
@@ -245,7 +246,7 @@ TEST(IntelligencePanel, ReopeningInTheSameMonthTellsTheSameQuarrel) {
     screen.advisor().advice = advice::quarrel;
     screen.openPanel();
     const std::string first = boxesOnScreen(screen).at(0).report.name;
-    const double respect = screen.advisor().respect;
+    const Fraction respect = screen.advisor().respect;
     screen.closeAll();
     screen.openPanel();
     EXPECT_EQ(boxesOnScreen(screen).at(0).report.name, first);

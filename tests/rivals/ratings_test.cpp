@@ -2,6 +2,7 @@
 
 #include "game/crew/rules/colouring.h"
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(Ratings, Measures) {
     EXPECT_EQ(dealerPower(game, {1, 2}, 3), 2 * (4 + 2));
     Soldier& away = join(game, 2, "Away", Rank::Scout, Job::Recover);
     away.brutality = 7;
-    away.edge = 1.5;
+    away.edge = 1.5_exact;
     away.weapon = Weapon::LargeArms;
     EXPECT_EQ(gangPower(game, 2), 3 * 5 + 16);
     EXPECT_EQ(heldCapacity(game, 2), 2 + 4 + 1);

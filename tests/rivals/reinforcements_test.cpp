@@ -4,6 +4,7 @@
 
 #include "game/rivals/rules/stash_moves.h"
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -63,7 +64,7 @@ class Recruiting : public ::testing::Test {
     Recruiting() {
         for (int g = 2; g <= clubCount; ++g) join(game, g, "Boss", Rank::Captain).respect = 1;
     }
-    void respect(int g, int scouts, double each) {
+    void respect(int g, int scouts, const Fraction& each) {
         for (int i = 0; i < scouts; ++i) join(game, g, "Scout").respect = each;
     }
     Game game;

@@ -6,6 +6,7 @@
 #include "game/rivals/rules/crew_order.h"
 #include "game/rivals/rules/speeches.h"
 #include "tests/rivals/fixture.h"
+#include "tests/support/exact.h"
 
 namespace dm {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Reports, TheLowestLieutenantsLoyalty) {
     EXPECT_EQ(r.buttons[0].soldier.lock().get(), &weak);
     EXPECT_EQ(r.buttons[0].club, playerClub);
 
-    weak.respect = 4.5;
+    weak.respect = 4.5_exact;
     EXPECT_EQ(report(1).text, spoken(Topic::LoyalLieutenants, Voice::Street));
     EXPECT_TRUE(report(1).buttons.empty());
 
@@ -100,8 +101,8 @@ TEST_F(Reports, TheLowestLieutenantsLoyalty) {
 }
 
 TEST_F(Reports, AQuarrelIsDrawnOnceAndFollowsItsSoldier) {
-    join(game, playerClub, "Target", Rank::Scout, Job::Deal, {1, 1}).respect = 5.5;
-    advisor->respect = 7.9;
+    join(game, playerClub, "Target", Rank::Scout, Job::Deal, {1, 1}).respect = 5.5_exact;
+    advisor->respect = 7.9_exact;
     game.dice.script({2, 1, 3});  // himself, the captain, then the target
     LieutenantReport r = report(advice::quarrel);
     EXPECT_FALSE(game.dice.scripted());
@@ -127,7 +128,7 @@ TEST_F(Reports, AQuarrelIsDrawnOnceAndFollowsItsSoldier) {
     r = lieutenantReport(game, advisor->index);
     EXPECT_EQ(r.text, spoken(Topic::Party, Voice::Street));
     EXPECT_TRUE(r.buttons.empty());
-    EXPECT_EQ(advisor->respect, 6.9);
+    EXPECT_EQ(advisor->respect, 6.9_exact);
 }
 
 TEST_F(Reports, AQuarrelWithNobodyToQuarrelWithIsPartyTalk) {
@@ -171,20 +172,20 @@ TEST_F(Reports, TheStashAndTheMoodGoByTheirBands) {
     }
     game.city = City::Baltimore;
     struct Mood {
-        double respect;
+        Fraction respect;
         Topic topic;
     };
-    for (const Mood& m : {Mood{7.5, Topic::CrewContent}, Mood{7, Topic::CrewMixed},
-                          Mood{5.5, Topic::CrewMixed}, Mood{5, Topic::CrewRestless}}) {
+    for (const Mood& m : {Mood{7.5_exact, Topic::CrewContent}, Mood{7, Topic::CrewMixed},
+                          Mood{5.5_exact, Topic::CrewMixed}, Mood{5, Topic::CrewRestless}}) {
         game.player().soldiers.forEach([&](Soldier& s) { s.respect = m.respect; });
-        EXPECT_EQ(report(advice::mood).text, spoken(m.topic, Voice::Street)) << m.respect;
+        EXPECT_EQ(report(advice::mood).text, spoken(m.topic, Voice::Street)) << m.respect.value();
     }
 }
 
 TEST_F(Reports, TheLeastLoyalIsNamedWhateverHisRespect) {
     game.player().soldiers.at(1).respect = 12;
     advisor->respect = 1;
-    join(game, playerClub, "Proud").respect = 11.7;
+    join(game, playerClub, "Proud").respect = 11.7_exact;
     EXPECT_EQ(report(advice::leastLoyal).text,
               said(Topic::LeastLoyal, Voice::Street, "Proud") + "\n\n Proud's Respect: 11" + padding(1));
     game.city = City::Chicago;
@@ -223,16 +224,17 @@ TEST_F(RivalReports, TheStashHintGoesByHeatAndEdge) {
     advisor->adviceGang = 3;
     game.club(3).stash = {2, 2};
     struct Case {
-        double heat, edge;
+        Fraction heat, edge;
         bool near;
     };
-    for (const Case& c : {Case{1, 0, true}, Case{2.5, 0.5, true}, Case{2, 0, false}, Case{1.5, 0, false}}) {
+    for (const Case& c :
+         {Case{1, 0, true}, Case{2.5_exact, 0.5_exact, true}, Case{2, 0, false}, Case{1.5_exact, 0, false}}) {
         advisor->heat = c.heat;
         advisor->edge = c.edge;
         EXPECT_EQ(report(advice::rivalStash).text,
                   c.near ? spoken(Topic::RivalStashNear, Voice::Street, "", "Tan Crew")
                          : spoken(Topic::RivalStashFound, Voice::Street, "", "Tan Crew", "Square 2-2"))
-            << c.heat;
+            << c.heat.value();
     }
 }
 
@@ -260,15 +262,15 @@ TEST_F(RivalReports, ABribeGoesToTheLeastLoyalFreeSoldier) {
     Soldier& target = join(game, 3, "Target");
     join(game, 3, "Tied").respect = 8;
     struct Case {
-        double respect;
+        Fraction respect;
         Topic topic;
     };
     for (const Case& c :
-         {Case{2, Topic::BribeReady}, Case{2.5, Topic::BribeUnhappy}, Case{4, Topic::BribeUnhappy},
+         {Case{2, Topic::BribeReady}, Case{2.5_exact, Topic::BribeUnhappy}, Case{4, Topic::BribeUnhappy},
           Case{6, Topic::BribeTempted}, Case{8, Topic::BribeTempted}}) {
         target.respect = c.respect;
         const LieutenantReport r = report(advice::rivalBribe);
-        EXPECT_EQ(r.text, spoken(c.topic, Voice::Street, "Target", "Tan Crew")) << c.respect;
+        EXPECT_EQ(r.text, spoken(c.topic, Voice::Street, "Target", "Tan Crew")) << c.respect.value();
         ASSERT_EQ(labels(r), std::vector<std::string>{"Give $5,000"});
         EXPECT_EQ(r.buttons[0].soldier.lock().get(), &target);
         EXPECT_EQ(r.buttons[0].club, 3);

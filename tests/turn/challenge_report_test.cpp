@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/turn/rules/challenge_setup.h"
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -114,8 +115,8 @@ TEST(ChallengesReport, ThreeAttackersAgainstTwoDefendersOverTwoRounds) {
     EXPECT_EQ(m3.events.contest.scenes[0].shots.size(), 3u);
     ASSERT_TRUE(m3.roundEnd);
     EXPECT_EQ(m3.roundEnd->result, RoundEnd::Result::AttackersWin);
-    EXPECT_DOUBLE_EQ(m3.roundEnd->respectGain, 0.2);
-    EXPECT_DOUBLE_EQ(home.respect, 4.2);  // the whole roster, wherever he is
+    EXPECT_EQ(m3.roundEnd->respectGain, Fraction::ratio(1, 5));
+    EXPECT_EQ(home.respect, 4.2_exact);  // the whole roster, wherever he is
     EXPECT_FALSE(d2.onMap());
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(game.club(2).soldiers.at(i).job, Job::Idle);
@@ -161,7 +162,7 @@ TEST(ChallengesReport, ATieWonByAFirstRoundRaiderLeadsToTheDefendersShownStash) 
     ASSERT_TRUE(m.roundEnd);
     EXPECT_EQ(m.roundEnd->result, RoundEnd::Result::AttackersWin);
     EXPECT_TRUE(m.roundEnd->stashNext);
-    EXPECT_DOUBLE_EQ(raider.respect, 6 - 0.5 + 0.1);
+    EXPECT_EQ(raider.respect, 6 - 0.5_exact + 0.1_exact);
     EXPECT_EQ(dealer.weapon, Weapon::LargeArms);  // still in his hands on this page
 
     const ChallengePage stash = tap(game);
@@ -176,8 +177,8 @@ TEST(ChallengesReport, ATieWonByAFirstRoundRaiderLeadsToTheDefendersShownStash) 
     EXPECT_EQ(game.player().cash, 7000);
     EXPECT_EQ(game.club(3).cash, 0);
     EXPECT_TRUE(game.club(3).lostStash);
-    EXPECT_DOUBLE_EQ(other.respect, 4);
-    EXPECT_DOUBLE_EQ(raider.respect, 6 - 0.5 + 0.1 + 1);
+    EXPECT_EQ(other.respect, 4);
+    EXPECT_EQ(raider.respect, 6 - 0.5_exact + 0.1_exact + 1);
     EXPECT_TRUE(raider.onMap());  // he goes home with the month's advance
 
     const ChallengePage last = tap(game);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -111,7 +112,7 @@ TEST(PairRaidGroups, TheLargerSidesSurplusStacksOntoTheFirstMatchups) {
 TEST(Power, GritWholeEdgeARollAndTheWeapon) {
     Soldier s;
     s.brutality = 5;
-    s.edge = 1.5;
+    s.edge = 1.5_exact;
     EXPECT_EQ(cleanPower(s), 8);
     Dice dice(1);
     dice.script({1, 5});

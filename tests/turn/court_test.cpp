@@ -5,6 +5,7 @@
 #include "game/turn/rules/arrests.h"
 #include "game/turn/rules/court.h"
 #include "game/turn/rules/sentences.h"
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -13,13 +14,13 @@ namespace {
 using testing::enlist;
 
 TEST(SentenceYears, ByWholeHeatWithFractionsRoundedDown) {
-    const std::pair<double, double> cases[] = {
-        {0, 0.5},
-        {1, 0.5},
-        {4, 0.5},
+    const std::pair<Fraction, Fraction> cases[] = {
+        {0, 0.5_exact},
+        {1, 0.5_exact},
+        {4, 0.5_exact},
         {5, 1},
         {6, 1},
-        {7, 1.5},
+        {7, 1.5_exact},
         {8, 2},
         {9, 3},
         {10, 4},
@@ -31,16 +32,17 @@ TEST(SentenceYears, ByWholeHeatWithFractionsRoundedDown) {
         {30, 50},
         {35, 50},
         // A heat halved by paying the jury reads as the whole heat below it, never as 40 years.
-        {0.5, 0.5},
-        {1.5, 0.5},
-        {9.5, 3},
-        {10.5, 4},
-        {14.5, 10},
-        {29.5, 40},
+        {0.5_exact, 0.5_exact},
+        {1.5_exact, 0.5_exact},
+        {9.5_exact, 3},
+        {10.5_exact, 4},
+        {14.5_exact, 10},
+        {29.5_exact, 40},
     };
-    for (const auto& [heat, years] : cases) EXPECT_EQ(sentenceYears(heat), years) << heat;
+    for (const auto& [heat, years] : cases) EXPECT_EQ(sentenceYears(heat), years) << heat.value();
     // Halving never lengthens a sentence.
-    for (int heat = 0; heat <= 40; ++heat) EXPECT_LE(sentenceYears(heat / 2.0), sentenceYears(heat)) << heat;
+    for (int heat = 0; heat <= 40; ++heat)
+        EXPECT_LE(sentenceYears(Fraction::ratio(heat, 2)), sentenceYears(heat)) << heat;
 }
 
 TEST(RollArrests, HeatBringsSoldiersOnTheMapBeforeTheCourt) {
@@ -73,15 +75,15 @@ TEST(RollArrests, HeatBringsSoldiersOnTheMapBeforeTheCourt) {
 TEST(RollArrests, ARivalCaseIsJudgedAtOnceWithTheLawyerItsCashAffords) {
     struct Case {
         Rank rank;
-        double heat;
+        Fraction heat;
         int age, cunning;
-        double respect;
+        Fraction respect;
         Money cash;
         int roll;
         int lawyer;
         Money cashAfter;
         Job job;
-        double prison;
+        Fraction prison;
     };
     const Case cases[] = {
         // A captain facing 3 years wants a lawyer (3 + 0 + 6 > 8).
@@ -93,7 +95,7 @@ TEST(RollArrests, ARivalCaseIsJudgedAtOnceWithTheLawyerItsCashAffords) {
         // A scout facing half a year wants none; he rats below 0.5 x (8 - 4 + 5).
         {Rank::Scout, 4, 300, 8, 4, 90000, 4, 4, 90000, Job::Dead, 0},
         {Rank::Scout, 4, 300, 8, 4, 90000, 5, 4, 90000, Job::Prison, 3},
-        {Rank::Scout, 4, 200, 8, 4, 90000, 5, 4, 90000, Job::Prison, 1.5},  // a juvenile
+        {Rank::Scout, 4, 200, 8, 4, 90000, 5, 4, 90000, Job::Prison, 1.5_exact},  // a juvenile
         {Rank::Scout, 20, 300, 4, 9, 0, 1, 4, 0, Job::Prison,
          180},  // never rats when cunning - respect + 5 <= 0
     };
@@ -114,7 +116,7 @@ TEST(RollArrests, ARivalCaseIsJudgedAtOnceWithTheLawyerItsCashAffords) {
         EXPECT_EQ(roll.rivalCases[0].lawyer, c.lawyer) << c.cash;
         EXPECT_EQ(game.club(3).cash, c.cashAfter) << c.cash;
         EXPECT_EQ(s.job, c.job) << c.roll;
-        EXPECT_DOUBLE_EQ(s.prisontime, c.prison) << c.roll;
+        EXPECT_EQ(s.prisontime, c.prison) << c.roll;
         EXPECT_EQ(s.heat, 0);
         EXPECT_FALSE(s.onMap());
         EXPECT_FALSE(game.month.arrests);
@@ -160,19 +162,19 @@ TEST(ArrestsPage, WithNoCaseLeftTheSequenceGoesOn) {
 struct VerdictCase {
     int lawyer;
     Rank rank;
-    double heat;
+    Fraction heat;
     int age, cunning;
-    double respect;
+    Fraction respect;
     int roll;
     const char* text;
     Job job;
-    double prison;
+    Fraction prison;
 };
 
 /// How a case reads in the list of tests.
 void PrintTo(const VerdictCase& c, std::ostream* os) {
-    *os << "lawyer " << c.lawyer << ", rank " << static_cast<int>(c.rank) << ", heat " << c.heat << ", roll "
-        << c.roll;
+    *os << "lawyer " << c.lawyer << ", rank " << static_cast<int>(c.rank) << ", heat " << c.heat.value()
+        << ", roll " << c.roll;
 }
 
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
@@ -201,7 +203,7 @@ TEST_P(Verdicts, EachLawyerHasHisOdds) {
     EXPECT_EQ(page.rows[0].name, "Sam");
     EXPECT_EQ(page.rows[0].text, c.text);
     EXPECT_EQ(s.job, c.job);
-    EXPECT_DOUBLE_EQ(s.prisontime, c.prison);
+    EXPECT_EQ(s.prisontime, c.prison);
     EXPECT_EQ(s.heat, 0);
     EXPECT_EQ(s.lawyer, 0);
     EXPECT_FALSE(game.totals.trials);
@@ -220,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Received a reduced suspension and will be re-eligible for dravik club\nin: 1 years",
                     Job::Prison, 12},
         VerdictCase{1, Rank::Scout, 3, 200, 5, 5, 70, "Received a juvenile suspension of:\n0.0625 years",
-                    Job::Prison, 0.75},
+                    Job::Prison, 0.75_exact},
         VerdictCase{1, Rank::Scout, 3, 200, 5, 5, 10, "Was found not guilty\n .\n .", Job::Idle, 0},
         VerdictCase{1, Rank::Scout, 10, 300, 5, 5, 76,
                     "Received a full suspension and will be re-eligible for dravik club in:\n2 years",

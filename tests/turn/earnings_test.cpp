@@ -4,6 +4,7 @@
 
 #include "game/turn/rules/heat.h"
 #include "game/turn/rules/respect.h"
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -49,9 +50,9 @@ TEST(SettleMonth, ASquarePastItsCapPaysItsCeilingAndTheCrewSharesIt) {
     EXPECT_EQ(game.earnEstimate[1], 1500);
     EXPECT_EQ(game.totals.drugsSold, 5000);
     // The lowest band less cunning over ten; the captain's respect never moves.
-    EXPECT_DOUBLE_EQ(first.respect, 6 - 0.5 - 0.5);
-    EXPECT_DOUBLE_EQ(second.respect, 6 - 0.5 - 0.3);
-    EXPECT_DOUBLE_EQ(captain.respect, 6);
+    EXPECT_EQ(first.respect, 6 - 0.5_exact - 0.5_exact);
+    EXPECT_EQ(second.respect, 6 - 0.5_exact - 0.3_exact);
+    EXPECT_EQ(captain.respect, 6);
     // Rivals without soldiers earn nothing and keep their cash.
     EXPECT_EQ(game.club(2).cash, 1000);
     EXPECT_EQ(game.earnEstimate[2], 0);
@@ -114,7 +115,7 @@ TEST(SettleMonth, EveryExactHalfOfADollarRoundsUp) {
         const char* half;  // the amount that is exactly half a dollar
         int hustle;
         Rank boss;
-        double bossRespect;
+        Fraction bossRespect;
         Money earnings, productCost, payCrew, avgPay, profit;
     };
     const Case cases[] = {
@@ -122,7 +123,7 @@ TEST(SettleMonth, EveryExactHalfOfADollarRoundsUp) {
         {"average pay 3,307.50", 24, Rank::Captain, 6, 14700, 3675, 6615, 3308, 4410},
         {"profit 1,102.50", 6, Rank::Captain, 6, 3675, 919, 1654, 827, 1103},
         // A lone lieutenant of respect 4.5 keeps 93.5 %, and draws his $1,000.
-        {"earnings 13,744.50", 24, Rank::Lieutenant, 4.5, 13745, 3436, 7185, 3593, 3123},
+        {"earnings 13,744.50", 24, Rank::Lieutenant, 4.5_exact, 13745, 3436, 7185, 3593, 3123},
     };
     for (const Case& c : cases) {
         Game game(City::Baltimore, 1);
@@ -150,8 +151,8 @@ TEST(SettleMonth, EveryExactHalfOfADollarRoundsUp) {
 }
 
 TEST(SettleMonth, ALieutenantWhoseRespectCameToSixInTenthsCutsNothing) {
-    double respect = 5;
-    for (int month = 0; month < 10; ++month) respect += 0.1;  // a hair below six in binary
+    Fraction respect = 5;
+    for (int month = 0; month < 10; ++month) respect += 0.1_exact;  // in binary, a hair below six
     Game game(City::Baltimore, 1);
     game.grid.at(1, 1).capacity = 4;
     game.grid.at(1, 1).newTurf[playerClub] = 0;
@@ -160,28 +161,89 @@ TEST(SettleMonth, ALieutenantWhoseRespectCameToSixInTenthsCutsNothing) {
     EXPECT_EQ(settleMonth(game).earnings, 7000);
 }
 
+/// The finest move of respect: a common grain of its quarters, eighths and tenths.
+const Fraction respectStep = Fraction::ratio(1, 40);
+
+TEST(SettleMonth, ALoneLieutenantCutsTheTakingsOnlyBelowSixExactly) {
+    const struct {
+        Fraction respect;
+        Money earnings;
+    } cases[] = {
+        {4.6_exact + 0.6_exact + 0.8_exact, 7000},  // six, which binary sums leave a hair below
+        {6 + respectStep, 7000},
+        {6 - respectStep, 6648},  // 7,000 x (0.89 + 0.05975)
+    };
+    for (const auto& c : cases) {
+        Game game(City::Baltimore, 1);
+        game.grid.at(1, 1).capacity = 4;
+        game.grid.at(1, 1).newTurf[playerClub] = 0;
+        enlist(game, 1,
+               {.rank = Rank::Lieutenant, .job = Job::Protect, .square = {1, 1}, .respect = c.respect});
+        enlist(game, 1, {.job = Job::Deal, .square = {1, 1}, .hustle = 8});
+        EXPECT_EQ(settleMonth(game).earnings, c.earnings) << c.respect.value();
+    }
+}
+
+TEST(SettleMonth, AScoutWhoseRespectComesToExactlyOneStays) {
+    // The lowest band costs a soldier of cunning 8 half a point and eight tenths.
+    Game game(City::Baltimore, 1);
+    game.difficulty = 2;
+    enlist(game, 1, {.rank = Rank::Captain});
+    Soldier& scout = enlist(game, 1, {.cunning = 8, .respect = 2.3_exact});
+    const Accounts a = settleMonth(game);
+    EXPECT_EQ(scout.respect, 1);
+    EXPECT_EQ(scout.job, Job::Idle);
+    EXPECT_EQ(a.respect.leavers, 0);
+    EXPECT_EQ(a.paySummary, "Avg Crew Pay:    $ 0\nClub Respect is falling");
+}
+
+TEST(UpdateRespect, BelowOneExactlyHeLeavesAndAboveTenHeStopsAtTen) {
+    const struct {
+        Fraction before;
+        Money pay;
+        Fraction after;
+        bool leaves;
+    } cases[] = {
+        {2.3_exact, 0, 1, false},  // 2.3 - 0.5 - 0.8
+        {2.3_exact + respectStep, 0, 1 + respectStep, false},
+        {2.3_exact - respectStep, 0, 1, true},
+        {9, 2001, 10, false},
+        {9 + respectStep, 2001, 10, false},
+        {9 - respectStep, 2001, 10 - respectStep, false},
+    };
+    for (const auto& c : cases) {
+        Game game(City::Baltimore, 1);
+        game.difficulty = 2;
+        Soldier& s = enlist(game, 1, {.cunning = 8, .respect = c.before});
+        const RespectChange r = updateRespect(game, 1, c.pay);
+        EXPECT_EQ(s.respect, c.after) << c.before.value();
+        EXPECT_EQ(s.job == Job::Dead, c.leaves) << c.before.value();
+        EXPECT_EQ(r.leavers, c.leaves ? 1 : 0) << c.before.value();
+    }
+}
+
 TEST(UpdateRespect, BandsByAveragePayOffsetByDifficultyAndCity) {
     struct Case {
         int difficulty;
         City city;
         const char* name;
         Money pay;
-        double change;  // for a soldier of cunning 4
+        Fraction change;  // for a soldier of cunning 4
         Trend trend;
     };
     const Case cases[] = {
         {2, City::Baltimore, "Your Crew", 2001, 1, Trend::Rising},
-        {2, City::Baltimore, "Your Crew", 2000, 0.75, Trend::Rising},
-        {2, City::Baltimore, "Your Crew", 1501, 0.25, Trend::Rising},
+        {2, City::Baltimore, "Your Crew", 2000, 0.75_exact, Trend::Rising},
+        {2, City::Baltimore, "Your Crew", 1501, 0.25_exact, Trend::Rising},
         {2, City::Baltimore, "Your Crew", 1401, 0, Trend::Unchanged},
-        {2, City::Baltimore, "Your Crew", 1400, 0.25 - 0.4, Trend::Falling},
-        {2, City::Baltimore, "Your Crew", 1101, 0 - 0.4, Trend::Falling},
-        {2, City::Baltimore, "Your Crew", 1001, -0.25 - 0.4, Trend::Falling},
-        {2, City::Baltimore, "Your Crew", 1000, -0.5 - 0.4, Trend::Falling},
-        {2, City::Baltimore, "Your Crew", 0, -0.5 - 0.4, Trend::Falling},
-        {1, City::Baltimore, "Your Crew", 1301, 0, Trend::Unchanged},         // offset -100
-        {4, City::Baltimore, "Your Crew", 2100, 0.75, Trend::Rising},         // offset +200
-        {4, City::Baltimore, "Your Crew", 1600, 0.25 - 0.5, Trend::Falling},  // cunning / 8
+        {2, City::Baltimore, "Your Crew", 1400, 0.25_exact - 0.4_exact, Trend::Falling},
+        {2, City::Baltimore, "Your Crew", 1101, 0 - 0.4_exact, Trend::Falling},
+        {2, City::Baltimore, "Your Crew", 1001, -0.25_exact - 0.4_exact, Trend::Falling},
+        {2, City::Baltimore, "Your Crew", 1000, -0.5_exact - 0.4_exact, Trend::Falling},
+        {2, City::Baltimore, "Your Crew", 0, -0.5_exact - 0.4_exact, Trend::Falling},
+        {1, City::Baltimore, "Your Crew", 1301, 0, Trend::Unchanged},                     // offset -100
+        {4, City::Baltimore, "Your Crew", 2100, 0.75_exact, Trend::Rising},               // offset +200
+        {4, City::Baltimore, "Your Crew", 1600, 0.25_exact - 0.5_exact, Trend::Falling},  // cunning / 8
         {2, City::Chicago, "Chicago Outfit", 1401, 0, Trend::Unchanged},
         {2, City::Chicago, "North Side Gang", 1301, 0, Trend::Unchanged},
     };
@@ -191,7 +253,7 @@ TEST(UpdateRespect, BandsByAveragePayOffsetByDifficultyAndCity) {
         game.player().name = c.name;
         Soldier& s = enlist(game, 1, {.cunning = 4, .respect = 5});
         const RespectChange r = updateRespect(game, 1, c.pay);
-        EXPECT_NEAR(s.respect, 5 + c.change, 1e-9) << c.pay << " at difficulty " << c.difficulty;
+        EXPECT_EQ(s.respect, 5 + c.change) << c.pay << " at difficulty " << c.difficulty;
         EXPECT_EQ(r.trend, c.trend) << c.pay;
     }
 }
@@ -199,10 +261,10 @@ TEST(UpdateRespect, BandsByAveragePayOffsetByDifficultyAndCity) {
 TEST(UpdateRespect, SoldiersWhoseRespectFallsAwayLeaveButTheCaptainStays) {
     Game game(City::Baltimore, 1);
     game.difficulty = 2;
-    Soldier& captain = enlist(game, 1, {.rank = Rank::Captain, .respect = 0.5});
-    Soldier& low = enlist(game, 1, {.cunning = 8, .respect = 1.2});
-    Soldier& lieutenant = enlist(game, 1, {.rank = Rank::Lieutenant, .cunning = 8, .respect = 0.9});
-    Soldier& high = enlist(game, 1, {.respect = 9.8});
+    Soldier& captain = enlist(game, 1, {.rank = Rank::Captain, .respect = 0.5_exact});
+    Soldier& low = enlist(game, 1, {.cunning = 8, .respect = 1.2_exact});
+    Soldier& lieutenant = enlist(game, 1, {.rank = Rank::Lieutenant, .cunning = 8, .respect = 0.9_exact});
+    Soldier& high = enlist(game, 1, {.respect = 9.8_exact});
     const RespectChange r = updateRespect(game, 1, 0);
     EXPECT_EQ(r.leavers, 2);
     EXPECT_EQ(low.job, Job::Dead);
@@ -211,10 +273,10 @@ TEST(UpdateRespect, SoldiersWhoseRespectFallsAwayLeaveButTheCaptainStays) {
     EXPECT_EQ(captain.job, Job::Idle);
     EXPECT_EQ(captain.respect, 1);
     EXPECT_EQ(high.job, Job::Idle);
-    EXPECT_NEAR(high.respect, 9.8 - 0.5 - 0.5, 1e-9);
+    EXPECT_EQ(high.respect, 9.8_exact - 0.5_exact - 0.5_exact);
 
     Game rich(City::Baltimore, 1);
-    Soldier& top = enlist(rich, 2, {.respect = 9.5});
+    Soldier& top = enlist(rich, 2, {.respect = 9.5_exact});
     updateRespect(rich, 2, 5000);
     EXPECT_EQ(top.respect, 10);
 }

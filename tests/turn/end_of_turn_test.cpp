@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -121,7 +122,7 @@ TEST_F(Sequence, TheDeployedRivalsAreArrestedAndChallengedTheSameMonth) {
     EXPECT_EQ(fight.title, "Lorman");
     const auto& page = std::get<MatchupPage>(fight.challenge->page);
     EXPECT_EQ(page.roundEnd->result, RoundEnd::Result::DefendersWin);
-    EXPECT_DOUBLE_EQ(dealer.respect, 6.1);
+    EXPECT_EQ(dealer.respect, 6.1_exact);
 
     const EotStep summary = nextEOTSequence(game, hooks);
     EXPECT_EQ(summary.title, "Challenges Summary");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/exact.h"
 #include "tests/turn/turn_fixture.h"
 
 namespace dm {
@@ -14,7 +15,7 @@ TEST(AdvanceMonth, PrisonAndRecoveryAreServedAndRaidersComeHome) {
     Soldier& released = enlist(game, 1, {.job = Job::Prison, .edge = 1});
     released.prisontime = 1;
     Soldier& fraction = enlist(game, 1, {.job = Job::Prison});
-    fraction.prisontime = 0.5;
+    fraction.prisontime = 0.5_exact;
     Soldier& serving = enlist(game, 1, {.job = Job::Prison});
     serving.prisontime = 2;
     Soldier& healed = enlist(game, 1, {.job = Job::Recover, .edge = 1});

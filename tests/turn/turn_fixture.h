@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/model/game.h"
+#include "tests/support/exact.h"
 
 namespace dm::testing {
 
@@ -16,7 +17,7 @@ struct Recruit {
     Square square{};
     int age = 300;
     int cunning = 5, brutality = 5, hustle = 5, snoop = 5;
-    double respect = 6, heat = 0, edge = 0;
+    Fraction respect = 6, heat = 0, edge = 0;
     Weapon weapon = Weapon::Knife;
     int armor = 0;
 };

@@ -216,7 +216,7 @@ class Sensible {
             double respect = 0;
             g.player().soldiers.forEach([&](const Soldier& m) {
                 ++jobs[static_cast<int>(m.job)];
-                respect += m.respect;
+                respect += m.respect.value();
             });
             for (int j : jobs) std::fprintf(stderr, " %d", j);
             std::fprintf(stderr, " respect %.1f stash (%d,%d)\n", crew ? respect / crew : 0,
@@ -413,7 +413,7 @@ class Sensible {
         int scouts = 0;
         game().player().soldiers.forEach([&](const Soldier& m) {
             if (m.isCaptain()) return;
-            respect += m.respect;
+            respect += m.respect.value();
             ++scouts;
         });
         // The rivals take every recruit their respect brings and grow by two a month; a crew that wins its

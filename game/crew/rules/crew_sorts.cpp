@@ -1,7 +1,5 @@
 #include "game/crew/rules/crew_sorts.h"
 
-#include <cmath>
-
 namespace dm {
 namespace {
 
@@ -13,7 +11,7 @@ int gunRank(const Soldier& s) {
 }
 
 int aimWithoutGun(const Soldier& s) {
-    return s.brutality + static_cast<int>(std::floor(s.edge));
+    return s.brutality + static_cast<int>(s.edge.floor());
 }
 
 }  // namespace

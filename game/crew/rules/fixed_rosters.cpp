@@ -15,7 +15,7 @@ namespace {
 struct Post {
     Square square;
     bool lieutenant = false;
-    std::optional<double> edge;
+    std::optional<int> edge;
     std::optional<int> hustle;
     bool protect = false;
 };
@@ -44,7 +44,7 @@ Post lieutenant(int x, int y) {
 Post protector(int x, int y) {
     return {at(x, y), false, std::nullopt, std::nullopt, true};
 }
-Post withEdge(int x, int y, double edge, bool isLieutenant = false) {
+Post withEdge(int x, int y, int edge, bool isLieutenant = false) {
     return {at(x, y), isLieutenant, edge, std::nullopt, false};
 }
 const Post waiting{Square{}, false, std::nullopt, std::nullopt, false};

@@ -52,14 +52,14 @@ class SoldierPopup : public ui::Popup {
 };
 
 /// The edge to two decimals, halves up, without trailing zeros.
-std::string exactEdge(double edge) {
-    return "(" + shortNumber(std::floor(edge * 100 + 0.5) / 100) + ")";
+std::string exactEdge(const Fraction& edge) {
+    return "(" + shortNumber(Fraction::ratio((edge * 100).rounded(), 100)) + ")";
 }
 
 std::string respectShown(const Game& game, const Soldier& s) {
     if (s.isCaptain()) return "X";
     if (game.difficulty == 4) return "?";
-    return std::to_string(static_cast<int>(std::floor(s.respect)));
+    return std::to_string(s.respect.floor());
 }
 
 float statY(int row) {
@@ -118,7 +118,7 @@ struct Card {
         fadedIcon(2, "snoop_fade_blue.png");
         stat(3, respectShown(game, s), "Respect", darkGrey);
         stat(5, std::to_string(s.brutality), "Grit", darkGrey);
-        const int edge = static_cast<int>(std::floor(s.edge));
+        const int edge = static_cast<int>(s.edge.floor());
         stat(6, std::to_string(edge), "Edge", darkGrey);
         ui::text(g, exactEdge(s.edge), ui::basicFont(11), 112, statY(6), {0.4f, 0.4f, 0.4f, 1}, 0, 0.5f);
         // Grit, Edge and the weapon's bonus add up to Aim: a rule under the bonus, a band behind it.

@@ -10,8 +10,7 @@ namespace dm::crew {
 
 std::string regionName(const Game& game, const Soldier& s) {
     if (s.onMap() && game.grid.contains(s.square)) return game.grid.at(s.square).name;
-    if (s.prisontime > 0)
-        return fmt::format("{} months in dravik college", static_cast<int>(std::ceil(s.prisontime)));
+    if (s.prisontime > 0) return fmt::format("{} months in dravik college", s.prisontime.ceil());
     if (s.recovery > 0) return fmt::format("{} months recovery", s.recovery);
     if (s.job == Job::Court || s.job == Job::Trial) return "  suspended";
     return "  idle";

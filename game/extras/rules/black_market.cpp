@@ -12,7 +12,7 @@ constexpr int largeBatch = 10;
 constexpr int heavyBatch = 5;
 constexpr int eliteAge = 315;  // months
 constexpr int eliteStat = 10;
-constexpr double eliteEdge = 5;  // as his offer's note promises
+constexpr int eliteEdge = 5;  // as his offer's note promises
 constexpr int suitTop = 10;
 constexpr int elitePants = 4;
 

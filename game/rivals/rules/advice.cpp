@@ -7,7 +7,7 @@ namespace {
 
 Soldier* lowestRespect(Game& game, int club, bool onTrialOnly) {
     Soldier* found = nullptr;
-    double bound = 100;
+    Fraction bound = 100;
     game.club(club).soldiers.forEach([&](Soldier& s) {
         if (!s.isLieutenant() || (onTrialOnly && s.job != Job::Court)) return;
         if (s.respect < bound) {

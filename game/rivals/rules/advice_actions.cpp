@@ -13,8 +13,8 @@ constexpr Money bonusCost = 20000;
 constexpr Money juryCost = 10000;
 constexpr int sideDealMinHeat = 0, sideDealMaxHeat = 3;
 constexpr Money sideDealLeast = 3000, sideDealMost = 10000;
-constexpr double joinsAtRespect = 1;  // a bribed soldier at or below this changes sides
-constexpr double newcomerRespect = 3;
+constexpr int joinsAtRespect = 1;  // a bribed soldier at or below this changes sides
+constexpr int newcomerRespect = 3;
 
 AdviceOutcome used(Soldier& advisor, std::string message = {}, bool cashChanged = false) {
     advisor.advice = advice::none;

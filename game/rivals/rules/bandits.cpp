@@ -7,7 +7,7 @@ namespace dm {
 namespace {
 
 constexpr int firstRaidAfterTurn = 9;
-constexpr double snitchRespect = 2;  // a lieutenant this disloyal tips the bandits off
+constexpr int snitchRespect = 2;  // a lieutenant this disloyal tips the bandits off
 constexpr int leastStrength = 20, mostStrength = 100;
 
 }  // namespace

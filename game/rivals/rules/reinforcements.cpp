@@ -19,7 +19,7 @@ AgeRange recruitAgeFor(const Game& game, int g) {
 
 int recruitsFor(const Game& game, int g) {
     if (!game.alive(g)) return 0;
-    const double respect = avgRespect(game, g);
+    const Fraction respect = avgRespect(game, g);
     if (respect > twoRecruitsAbove) return 2;
     if (respect > noRecruitsBelow) return 1;
     return 0;

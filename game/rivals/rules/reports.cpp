@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "game/rivals/rules/advice.h"
@@ -29,8 +28,8 @@ std::string quoted(std::string_view words) {
     return fmt::format("\"{}\"", words);
 }
 
-int roundedDown(double value) {
-    return static_cast<int>(std::floor(value));
+std::string roundedDown(const Fraction& value) {
+    return std::to_string(value.floor());
 }
 
 /// What a speech names.
@@ -175,7 +174,7 @@ class ReportWriter {
         if (!target) return party();
         Names names = naming(target->name);
         if (voice_ == Voice::Twenties) names.face = std::string(faceWord(game_.dice.roll(1, faceWordCount)));
-        auto figure = [](const Soldier& s) { return s.name + ": " + std::to_string(roundedDown(s.respect)); };
+        auto figure = [](const Soldier& s) { return s.name + ": " + roundedDown(s.respect); };
         const bool advisorFirst = voice_ == Voice::Street;
         report_.text =
             quoted(say(Topic::Quarrel, voice_, names)) + "  Respect:\n" +
@@ -200,9 +199,9 @@ class ReportWriter {
     }
 
     void mood() {
-        double sum = 0;
+        Fraction sum = 0;
         crew_.forEach([&](const Soldier& s) { sum += s.respect; });
-        const double average = sum / crew_.count();
+        const Fraction average = sum / crew_.count();
         const Topic topic = average > 7   ? Topic::CrewContent
                             : average > 5 ? Topic::CrewMixed
                                           : Topic::CrewRestless;
@@ -217,7 +216,7 @@ class ReportWriter {
         });
         if (!least) return party();
         report_.text = quoted(say(Topic::LeastLoyal, voice_, naming(least->name))) + "\n\n " + least->name +
-                       "'s Respect: " + std::to_string(roundedDown(least->respect)) +
+                       "'s Respect: " + roundedDown(least->respect) +
                        padding(speech(Topic::LeastLoyal).paddingIn(voice_));
     }
 
@@ -262,7 +261,9 @@ class ReportWriter {
         Names names;
         names.club = rival.name;
         if (code == advice::rivalStash) {
-            const bool near = std::fmod(me_.heat + me_.edge, 2.0) == 1.0 || !game_.grid.contains(rival.stash);
+            const Fraction sum = me_.heat + me_.edge;
+            const bool odd = sum == sum.floor() && sum.floor() % 2 != 0;  // a whole, odd number
+            const bool near = odd || !game_.grid.contains(rival.stash);
             if (!near) names.region = game_.grid.at(rival.stash).name;
             report_.text = speak(near ? Topic::RivalStashNear : Topic::RivalStashFound, voice_, names);
         } else if (code == advice::rivalWeakSpot) {
@@ -286,7 +287,7 @@ class ReportWriter {
     void bribe(int club, Names names) {
         Roster& roster = game_.club(club).soldiers;
         Soldier* target = nullptr;
-        double bound = 11;
+        Fraction bound = 11;
         roster.forEach([&](Soldier& s) {
             if (s.isCaptain() || s.job == Job::Prison) return;
             if (s.respect < bound) {

@@ -8,20 +8,21 @@ namespace {
 /// The best lawyer a rival club affords: a share of its cash must exceed his fee.
 struct RivalHire {
     int lawyer;
-    double cashShare;
+    Fraction cashShare;
 };
-constexpr std::array<RivalHire, 3> rivalHires{{{1, 1.0 / 2}, {2, 2.0 / 3}, {3, 3.0 / 4}}};
+constexpr std::array<RivalHire, 3> rivalHires{
+    {{1, Fraction::ratio(1, 2)}, {2, Fraction::ratio(2, 3)}, {3, Fraction::ratio(3, 4)}}};
 
 }  // namespace
 
 RivalCase judgeRivalCase(Game& game, int club, Soldier& soldier) {
     Club& c = game.club(club);
     RivalCase result{club, &soldier, courtAppointed, Verdict::Full, 0};
-    double years = sentenceYears(soldier.heat);
+    Fraction years = sentenceYears(soldier.heat);
     if (years + soldier.edge + 2 * static_cast<int>(soldier.rank) > rivalWantsLawyerAbove)
         for (const RivalHire& hire : rivalHires) {
             const Lawyer& l = lawyerOf(hire.lawyer);
-            if (static_cast<double>(c.cash) * hire.cashShare > static_cast<double>(l.rivalFee)) {
+            if (c.cash * hire.cashShare > l.rivalFee) {
                 result.lawyer = hire.lawyer;
                 c.cash -= l.rivalFee;
                 break;

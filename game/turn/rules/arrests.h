@@ -10,9 +10,9 @@
 namespace dm {
 
 /// Months of prison per year of a rival's sentence.
-inline constexpr double rivalMonthsPerYear = 6;
+inline constexpr int rivalMonthsPerYear = 6;
 /// A rival club hires a lawyer when years + edge + 2 x rank is above this.
-inline constexpr double rivalWantsLawyerAbove = 8;
+inline constexpr int rivalWantsLawyerAbove = 8;
 
 /// How a rival's case ended.
 struct RivalCase {
@@ -20,7 +20,7 @@ struct RivalCase {
     Soldier* soldier = nullptr;
     int lawyer = courtAppointed;
     Verdict verdict = Verdict::Full;
-    double years = 0;  // served, after any halving
+    Fraction years = 0;  // served, after any halving
 };
 
 struct ArrestRoll {

@@ -23,7 +23,7 @@ void raidersHome(Game& game, Square square) {
     }
 }
 
-void gainRespect(Game& game, int club, double gain) {
+void gainRespect(Game& game, int club, const Fraction& gain) {
     game.club(club).soldiers.forEach([&](Soldier& s) { s.respect += gain; });
 }
 

@@ -17,7 +17,7 @@
 namespace dm {
 
 /// Respect for every soldier of the club that wins a square, by the round it was decided in.
-inline constexpr double firstRoundGain = 0.1, laterRoundGain = 0.2;
+inline constexpr Fraction firstRoundGain = Fraction::ratio(1, 10), laterRoundGain = Fraction::ratio(2, 10);
 /// Winning attackers try a hidden stash of another club on this roll of 1 to 100 or less; it is
 /// never captured, so the try only sends the raiders home a tap later.
 inline constexpr int hiddenStashTry = 25;
@@ -38,8 +38,8 @@ struct StreetFigure {
 struct RoundEnd {
     enum class Result { NextRound, AttackersWin, DefendersWin, NoWinner };
     Result result = Result::NoWinner;
-    double respectGain = 0;  // given to every soldier of the winning club
-    bool stashNext = false;  // the next tap shows a stash capture on this square
+    Fraction respectGain = 0;  // given to every soldier of the winning club
+    bool stashNext = false;    // the next tap shows a stash capture on this square
 };
 
 struct MatchupPage {

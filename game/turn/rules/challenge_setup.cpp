@@ -1,7 +1,6 @@
 #include "game/turn/rules/challenge_setup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/turn/rules/heat.h"
 
@@ -79,7 +78,7 @@ void pairRaidGroups(Game& game, Square square, int start, const std::vector<Figh
 }
 
 int getPower(Dice& dice, const Soldier& soldier) {
-    return soldier.brutality + static_cast<int>(std::floor(soldier.edge)) + dice.roll(1, powerRollMax) +
+    return soldier.brutality + static_cast<int>(soldier.edge.floor()) + dice.roll(1, powerRollMax) +
            static_cast<int>(soldier.weapon);
 }
 

@@ -79,7 +79,7 @@ VerdictsPage showVerdicts(Game& game) {
         VerdictRow row;
         row.soldier = &s;
         row.name = s.name;
-        double years = sentenceYears(s.heat);
+        Fraction years = sentenceYears(s.heat);
         const Lawyer& lawyer = lawyerOf(s.lawyer);
         const int roll = game.dice.roll(1, 100);
         Verdict verdict = judge(lawyer, lawyer.courtRat, roll, years, s.cunning, s.respect);

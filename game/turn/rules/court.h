@@ -27,12 +27,12 @@ inline constexpr std::string_view arrestsTip =
 inline constexpr std::string_view scoutStatsTip = "Tap on a scout to see his age and stats";
 
 /// Months of suspension per year of a verdict, and the heat a superior takes from a rat.
-inline constexpr double suspensionMonthsPerYear = 12;
-inline constexpr double ratHeat = 10;
+inline constexpr int suspensionMonthsPerYear = 12;
+inline constexpr int ratHeat = 10;
 
 struct CourtCase {
     Soldier* soldier = nullptr;
-    double years = 0;
+    Fraction years = 0;
     std::string facing;  // "is facing ... years.\nChoose Representation:"
     /// Which of the four buttons still show; a paid one the cash no longer covers hides for good.
     std::array<bool, 4> offered{true, true, true, true};
@@ -58,7 +58,7 @@ struct VerdictRow {
     std::string name;
     std::string text;
     Verdict verdict = Verdict::Full;
-    double years = 0;             // of suspension
+    Fraction years = 0;           // of suspension
     Soldier* superior = nullptr;  // the one a rat named
 };
 

@@ -27,7 +27,7 @@ struct ClubTakings {
     Amount amount;
     int hustle = 0;
     int supervision = 0;
-    double lieutenantRespect = 0;
+    Fraction lieutenantRespect = 0;
     bool dealer = false;
 };
 
@@ -81,12 +81,10 @@ void settleSquare(Game& game, Region& region, PerClub<Amount>& gross, Accounts& 
             turf = 2;
         else
             t.amount *= newTurfShare.at(static_cast<std::size_t>(std::clamp(turf, 0, 2)));
-        // Respect moves in quarters, eighths and tenths of a point: a whole number of thousandths.
-        const Amount respect = Amount::thousandths(t.lieutenantRespect);
         if (t.supervision == 0)
             t.amount *= unsupervisedShare;
-        else if (t.supervision == 1 && respect.value() < weakLieutenantLine)
-            t.amount *= weakLieutenantBase + respect / 100;
+        else if (t.supervision == 1 && t.lieutenantRespect < weakLieutenantLine)
+            t.amount *= weakLieutenantBase + t.lieutenantRespect / 100;
     }
 
     const ClubTakings& player = takings[playerClub];

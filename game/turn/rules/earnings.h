@@ -34,7 +34,7 @@ inline constexpr std::array<Amount, 3> newTurfShare{1, Amount::ratio(7, 10), Amo
 inline constexpr Amount unsupervisedShare = Amount::ratio(9, 10);  // no lieutenant and no captain there
 /// A lone lieutenant of respect below 6 keeps 0.89 plus his respect in hundredths.
 inline constexpr Amount weakLieutenantBase = Amount::ratio(89, 100);
-inline constexpr double weakLieutenantLine = 6;
+inline constexpr int weakLieutenantLine = 6;
 
 inline constexpr Amount productShare = Amount::ratio(1, 4);
 inline constexpr Amount livnLargePercent = Amount::ratio(6, 10);  // of the takings after product, to the crew

@@ -2,7 +2,7 @@
 
 namespace dm {
 
-double raiseHeat(Dice& dice, double heat, int threshold, double step) {
+Fraction raiseHeat(Dice& dice, const Fraction& heat, int threshold, int step) {
     return dice.roll(1, 10) >= threshold ? heat + step : heat;
 }
 

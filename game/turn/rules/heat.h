@@ -6,13 +6,13 @@
 namespace dm {
 
 /// Heat a soldier gains for dealing, raiding and expelling an opponent.
-inline constexpr double dealingHeat = 1, youngDealerHeat = 2, raidingHeat = 1, killHeat = 5;
+inline constexpr int dealingHeat = 1, youngDealerHeat = 2, raidingHeat = 1, killHeat = 5;
 /// Dealers younger than this many months draw the young dealer's heat.
 inline constexpr int adultAge = 216;
 
 /// Rolls 1 to 10: at or above the threshold (callers pass the soldier's cunning) the heat rises
 /// by the step, else it stays.
-double raiseHeat(Dice& dice, double heat, int threshold, double step);
+Fraction raiseHeat(Dice& dice, const Fraction& heat, int threshold, int step);
 
 /// The club's soldiers who draw pay: all but those in court or in prison.
 int countActive(const Game& game, int club);

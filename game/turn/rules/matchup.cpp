@@ -17,7 +17,7 @@ constexpr std::string_view raidedHint =
 constexpr std::string_view tieHint =
     "Soldiers that Raided or Protected can play through the first round, even if they lose.";
 
-constexpr double edgeForLosing = 0.5;
+constexpr Fraction edgeForLosing = Fraction::ratio(1, 2);
 
 /// Out of ten, how often a loser drops his gun by outcome.
 struct DropOdds {
@@ -67,7 +67,8 @@ void advance(Game& game, ChallengeEvents& events, Square square, int winnerPower
     const int loserClub = attackersWon ? sc.defendGang : sc.attackGang;
 
     (attackersWon ? ts.anotherRoundA : ts.anotherRoundD) = true;
-    const double ratio = static_cast<double>(beaten.size()) / static_cast<double>(winners.size());
+    const Fraction ratio =
+        Fraction::ratio(static_cast<std::int64_t>(beaten.size()), static_cast<std::int64_t>(winners.size()));
     for (const FighterRef& w : winners) {
         (attackersWon ? ts.nextRoundAttackers : ts.nextRoundDefenders)
             .push_back({w.index, w.soldier->rank, w.soldier});
@@ -140,7 +141,7 @@ std::optional<std::string> loserAftermath(Game& game, int club, const FighterRef
     Soldier& s = *loser.soldier;
     const int d = game.dice.roll(1, 10);
     if (!startsWith(outcome, "Escaped")) s.edge += edgeForLosing;
-    if (!startsWith(outcome, "Feelings hurt")) s.respect -= 1 - s.brutality / 10.0;
+    if (!startsWith(outcome, "Feelings hurt")) s.respect -= 1 - Fraction::ratio(s.brutality, 10);
     int dropsAtMost = 0;
     for (const DropOdds& odds : dropOdds)
         if (startsWith(outcome, odds.outcome)) dropsAtMost = odds.dropsAtMost;

@@ -19,7 +19,7 @@ void run(const std::function<void(Game&)>& hook, Game& game) {
 /// Serves a month of prison and recovery; a soldier free of both is idle again.
 void serveMonth(Soldier& s) {
     if (s.prisontime > 0) {
-        s.prisontime = std::max(0.0, s.prisontime - 1);
+        s.prisontime = std::max<Fraction>(0, s.prisontime - 1);
         if (s.recovery == 0 && s.prisontime == 0) {
             s.job = Job::Idle;
             s.edge += 1;

@@ -12,9 +12,9 @@ constexpr int lowRespectTip = 18;
 
 }  // namespace
 
-double avgRespect(const Game& game, int club) {
+Fraction avgRespect(const Game& game, int club) {
     const Roster& roster = game.club(club).soldiers;
-    double sum = 0;
+    Fraction sum = 0;
     roster.forEach([&](const Soldier& s) {
         if (!s.isCaptain()) sum += s.respect;
     });
@@ -22,7 +22,7 @@ double avgRespect(const Game& game, int club) {
 }
 
 RecruitOffer recruitReport(Game& game) {
-    const double r = avgRespect(game, playerClub);
+    const Fraction r = avgRespect(game, playerClub);
     const int count = r > twoRecruitsAbove ? 2 : r < noRecruitsBelow ? 0 : 1;
     const AgeRange ages = game.city == City::Baltimore ? firstCityRecruitAge : recruitAge;
 

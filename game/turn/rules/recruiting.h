@@ -11,7 +11,7 @@
 namespace dm {
 
 /// Average respect above this brings two recruits; below the lower line none, else one.
-inline constexpr double twoRecruitsAbove = 5, noRecruitsBelow = 2;
+inline constexpr int twoRecruitsAbove = 5, noRecruitsBelow = 2;
 
 /// A recruit's age in months: younger in the first city.
 struct AgeRange {
@@ -22,7 +22,7 @@ inline constexpr AgeRange recruitAge{216, 312};
 
 /// The club's average respect without its captain; 0 for a club of one soldier or none. The
 /// divisor is the roster less one, the club being taken to have exactly one captain.
-double avgRespect(const Game& game, int club);
+Fraction avgRespect(const Game& game, int club);
 
 struct RecruitRow {
     std::shared_ptr<Soldier> recruit;  // belongs to no club until taken

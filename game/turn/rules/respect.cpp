@@ -17,12 +17,12 @@ RespectChange updateRespect(Game& game, int club, Money avgPay) {
             break;
         }
     const bool lowPay = avgPay <= lowPayLine + offset;
-    const double cunningShare = game.difficulty == 4 ? 8.0 : 10.0;
+    const int cunningShare = game.difficulty == 4 ? 8 : 10;
 
     RespectChange result{band->trend, 0};
     game.club(club).soldiers.forEach([&](Soldier& s) {
-        double change = band->change;
-        if (lowPay) change -= s.cunning / cunningShare;
+        Fraction change = band->change;
+        if (lowPay) change -= Fraction::ratio(s.cunning, cunningShare);
         if (!s.isCaptain()) s.respect += change;
         if (s.respect > maxRespect) s.respect = maxRespect;
         if (s.respect < minRespect) {

@@ -13,22 +13,22 @@ enum class Trend { Falling = -1, Unchanged = 0, Rising = 1 };
 /// changes by the base amount.
 struct RespectBand {
     Money above;  // dollars a month
-    double change;
+    Fraction change;
     Trend trend;
 };
 
 /// The bands from the top; the last one takes any pay. The 1300 band is kept as the club has
 /// always known it: a small gain, yet reported as falling.
 inline constexpr std::array<RespectBand, 9> respectBands{{
-    {2000, 1.0, Trend::Rising},
-    {1800, 0.75, Trend::Rising},
-    {1700, 0.5, Trend::Rising},
-    {1500, 0.25, Trend::Rising},
-    {1400, 0.0, Trend::Unchanged},
-    {1300, 0.25, Trend::Falling},
-    {1100, 0.0, Trend::Falling},
-    {1000, -0.25, Trend::Falling},
-    {-1, -0.5, Trend::Falling},  // any other pay
+    {2000, 1, Trend::Rising},
+    {1800, Fraction::ratio(3, 4), Trend::Rising},
+    {1700, Fraction::ratio(1, 2), Trend::Rising},
+    {1500, Fraction::ratio(1, 4), Trend::Rising},
+    {1400, 0, Trend::Unchanged},
+    {1300, Fraction::ratio(1, 4), Trend::Falling},
+    {1100, 0, Trend::Falling},
+    {1000, Fraction::ratio(-1, 4), Trend::Falling},
+    {-1, Fraction::ratio(-1, 2), Trend::Falling},  // any other pay
 }};
 
 /// Pay at or below this (plus the offset) also costs each soldier his cunning over ten.
@@ -39,7 +39,7 @@ inline constexpr std::array<Money, 5> difficultyOffset{0, -100, 0, 100, 200};
 /// In the third city every club but this one has its bands lowered by 100.
 inline constexpr const char* favouredClub = "Chicago Outfit";
 
-inline constexpr double minRespect = 1, maxRespect = 10;
+inline constexpr int minRespect = 1, maxRespect = 10;
 
 struct RespectChange {
     Trend trend = Trend::Unchanged;

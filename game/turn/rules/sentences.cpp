@@ -1,20 +1,19 @@
 #include "game/turn/rules/sentences.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace dm {
 namespace {
 
-/// Years by whole heat, from heat 1; heat beyond the table gets the last entry.
-constexpr std::array<double, 30> yearsByHeat{0.5, 0.5, 0.5, 0.5, 1,  1,  1.5, 2,  3,  4,  5,  6,  8,  10, 12,
-                                             14,  15,  18,  20,  30, 40, 40,  40, 40, 40, 40, 40, 40, 40, 50};
+/// Half-years by whole heat, from heat 1; heat beyond the table gets the last entry.
+constexpr std::array<int, 30> halfYearsByHeat{1,  1,  1,  1,  2,  2,  3,  4,  6,  8,  10, 12, 16, 20, 24,
+                                              28, 30, 36, 40, 60, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100};
 
 }  // namespace
 
-double sentenceYears(double heat) {
-    const double whole = std::floor(heat);
-    const int h = whole < 1 ? 1 : whole > 30 ? 30 : static_cast<int>(whole);
-    return yearsByHeat[static_cast<std::size_t>(h - 1)];
+Fraction sentenceYears(const Fraction& heat) {
+    const std::int64_t h = std::clamp<std::int64_t>(heat.floor(), 1, halfYearsByHeat.size());
+    return Fraction::ratio(halfYearsByHeat[static_cast<std::size_t>(h - 1)], 2);
 }
 
 const Lawyer& lawyerOf(int code) {
@@ -22,8 +21,8 @@ const Lawyer& lawyerOf(int code) {
     return lawyers[static_cast<std::size_t>(code)];
 }
 
-Verdict judge(const Lawyer& lawyer, const std::optional<Lawyer::Rat>& rat, int roll, double years,
-              int cunning, double respect) {
+Verdict judge(const Lawyer& lawyer, const std::optional<Lawyer::Rat>& rat, int roll, const Fraction& years,
+              int cunning, const Fraction& respect) {
     if (rat && roll > rat->ratAbove && roll < years * (cunning - respect + rat->ratBias))
         return Verdict::Rats;
     if (roll <= lawyer.notGuiltyUpTo) return Verdict::NotGuilty;

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string_view>
 
+#include "game/model/fraction.h"
 #include "game/model/types.h"
 
 namespace dm {
 
 /// The sentence for a heat. Heat is read in whole points, rounded down, and anything below 1
 /// counts as 1, so that halving a heat (the jury payment) can only shorten a sentence.
-double sentenceYears(double heat);
+Fraction sentenceYears(const Fraction& heat);
 
 /// A lawyer's odds: a roll of 1 to 100 at or below the first clears the suspect, at or below the
 /// second halves his years.
@@ -47,7 +48,7 @@ const Lawyer& lawyerOf(int code);
 enum class Verdict { NotGuilty, Reduced, Full, Rats };
 
 /// Applies a lawyer's odds to a roll: the verdict before any halving for youth.
-Verdict judge(const Lawyer& lawyer, const std::optional<Lawyer::Rat>& rat, int roll, double years,
-              int cunning, double respect);
+Verdict judge(const Lawyer& lawyer, const std::optional<Lawyer::Rat>& rat, int roll, const Fraction& years,
+              int cunning, const Fraction& respect);
 
 }  // namespace dm
