@@ -580,61 +580,100 @@ namespace {
 constexpr eng::Rect turnPanelArea{(ui::screenWidth - ui::popWidth) / 2, ui::popY - ui::popHeight / 2,
                                   ui::popWidth, ui::popHeight};
 
+/// How close to the list's lower edge an arrow pointing at a line beyond it stands.
+constexpr float lineReach = 20;
+
 bool onPanel(const eng::Rect& box) {
     const eng::Rect& p = turnPanelArea;
     return box.x >= p.x - 0.5f && box.x + box.w <= p.x + p.w + 0.5f && box.y >= p.y - 0.5f &&
            box.y + box.h <= p.y + p.h + 0.5f;
 }
 
-TEST(MonthScreens, TheCashReportsNotesOutlastThePageAndTheMonthUntilTapped) {
-    MonthScreen m;
-    Game& game = m.game();
-    const std::string note = "New regions have an income penalty the first few turns you deal in them.";
-    game.tips.setFlag(7, 0);
-    // An old square first in the list, then a new one whose block lies below the list's window.
-    const Square old{1, 1}, fresh{4, 4};
-    // Nobody else deals anywhere: the rivals stay home this month, the rest of the crew idles.
-    for (int g = 2; g <= clubCount; ++g) {
-        Roster& r = game.club(g).soldiers;
-        for (int n = 1; n <= r.count(); ++n) {
-            game.moveSoldier(g, r.at(n), {});
-            r.at(n).job = Job::Idle;
-            r.plan(n) = {Job::Idle, {}};
-        }
-    }
-    Roster& crew = game.player().soldiers;
-    for (int n = 1; n <= crew.count(); ++n) {
-        game.moveSoldier(playerClub, crew.at(n), n == 1 ? old : n == 2 ? fresh : Square{});
-        crew.at(n).job = n <= 2 ? Job::Deal : Job::Idle;
-    }
-    game.grid.at(old).newTurf[playerClub] = 0;
-    game.grid.at(fresh).newTurf[playerClub] = 2;
-    m.openTurnPanel();
-    m.tap("End Turn");
-    for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
-        while (m.driver().popups().back() == "message") m.closeTop();
-        m.next();
-    }
-    ASSERT_EQ(m.stage().turnPanel.title->text, "Cash Report");
-    std::optional<Note> shown = noteShowing(m.driver(), note);
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(pointsAt(m.driver(), shown->tip, named("New Turf: -60%")))
-        << "arrow at " << shown->tip.x << ", " << shown->tip.y;
-    EXPECT_TRUE(onPanel(shown->box));
-    EXPECT_GT(m.stage().turnPanel.cashScroll->scrollY(), 0) << "the list scrolled to the line";
+/// Where an item stands on the screen, by its text.
+std::optional<eng::Rect> shownAt(MonthScreen& m, const std::string& text) {
+    for (const eng::Item& i : m.driver().look())
+        if (i.name == text) return i.bounds;
+    return std::nullopt;
+}
 
-    // It stays through the rest of the month and comes back with the Turn menu.
-    m.next();
-    EXPECT_TRUE(m.shows(note));
-    for (int i = 0; i < 20 && game.state != GameState::Play; ++i) {
-        while (m.driver().popups().back() == "message") m.closeTop();
+TEST(MonthScreens, TheCashReportOpensAtItsTopAndItsNotesOutlastThePageAndTheMonthUntilTapped) {
+    const std::string note = "New regions have an income penalty the first few turns you deal in them.";
+    // The page lists the squares column by column: the new one's block comes second, below the
+    // list's window, or first, in view.
+    struct Case {
+        Square old, fresh;
+        bool inView;
+    };
+    for (const Case c : {Case{{1, 1}, {4, 4}, false}, Case{{4, 4}, {1, 1}, true}}) {
+        SCOPED_TRACE(c.inView ? "the new-turf line in view" : "the new-turf line below the window");
+        MonthScreen m;
+        Game& game = m.game();
+        game.tips.setFlag(7, 0);
+        // Nobody else deals anywhere: the rivals stay home this month, the rest of the crew idles.
+        for (int g = 2; g <= clubCount; ++g) {
+            Roster& r = game.club(g).soldiers;
+            for (int n = 1; n <= r.count(); ++n) {
+                game.moveSoldier(g, r.at(n), {});
+                r.at(n).job = Job::Idle;
+                r.plan(n) = {Job::Idle, {}};
+            }
+        }
+        Roster& crew = game.player().soldiers;
+        for (int n = 1; n <= crew.count(); ++n) {
+            game.moveSoldier(playerClub, crew.at(n), n == 1 ? c.old : n == 2 ? c.fresh : Square{});
+            crew.at(n).job = n <= 2 ? Job::Deal : Job::Idle;
+        }
+        game.grid.at(c.old).newTurf[playerClub] = 0;
+        game.grid.at(c.fresh).newTurf[playerClub] = 2;
+        m.openTurnPanel();
+        m.tap("End Turn");
+        for (int i = 0; i < 20 && m.stage().turnPanel.title->text != "Cash Report"; ++i) {
+            while (m.driver().popups().back() == "message") m.closeTop();
+            m.next();
+        }
+        ASSERT_EQ(m.stage().turnPanel.title->text, "Cash Report");
+
+        // The page is at its top: the totals show whole inside the list's window.
+        eng::ScrollView& list = *m.stage().turnPanel.cashScroll;
+        EXPECT_EQ(list.scrollY(), 0);
+        const eng::Rect window{list.x, list.y, list.width(), list.height()};
+        const std::optional<eng::Rect> totals =
+            shownAt(m, "Earnings:\nPay Crew:\nProduct Cost:\nProfit:\n\n");
+        ASSERT_TRUE(totals);
+        EXPECT_GE(totals->y, window.y);
+        EXPECT_LE(totals->y + totals->h, window.y + window.h);
+
+        std::optional<Note> shown = noteShowing(m.driver(), note);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(onPanel(shown->box));
+        const std::optional<eng::Rect> line = shownAt(m, " New Turf: -60%");
+        ASSERT_TRUE(line);
+        if (c.inView) {
+            EXPECT_TRUE(pointsAt(m.driver(), shown->tip, named("New Turf: -60%")))
+                << "arrow at " << shown->tip.x << ", " << shown->tip.y;
+        } else {
+            // Out of view: the arrow stands at the window's lower edge and points down at the line.
+            EXPECT_GT(line->y, window.y + window.h - lineReach);
+            EXPECT_TRUE(shown->direction == 3 || shown->direction == 4) << shown->direction;
+            EXPECT_LE(shown->tip.y, window.y + window.h);
+            EXPECT_GT(shown->tip.y, window.y + window.h - lineReach);
+            EXPECT_GE(shown->tip.x, line->x);
+            EXPECT_LE(shown->tip.x, line->x + line->w);
+        }
+
+        // It stays through the rest of the month and comes back with the Turn menu.
         m.next();
+        EXPECT_TRUE(m.shows(note));
+        for (int i = 0; i < 20 && game.state != GameState::Play; ++i) {
+            while (m.driver().popups().back() == "message") m.closeTop();
+            m.next();
+        }
+        EXPECT_FALSE(m.shows(note)) << "hidden with the panel";
+        m.openTurnPanel();
+        EXPECT_TRUE(m.shows(note));
+        m.tap(note);
+        EXPECT_FALSE(m.shows(note));
     }
-    EXPECT_FALSE(m.shows(note)) << "hidden with the panel";
-    m.openTurnPanel();
-    EXPECT_TRUE(m.shows(note));
-    m.tap(note);
-    EXPECT_FALSE(m.shows(note));
 }
 
 TEST(MonthScreens, AMatchupsNotesStandOnTheTurnPanelAndOutlastThePage) {

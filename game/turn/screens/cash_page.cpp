@@ -1,5 +1,7 @@
 #include "game/turn/screens/cash_page.h"
 
+#include <algorithm>
+
 #include "game/ui/look.h"
 #include "game/ui/messages.h"
 
@@ -14,6 +16,8 @@ constexpr int newTurfTip = 7;  // the note that points at the first new-turf lin
 // middle then stands.
 constexpr float newTurfPointX = 56, noteBelowLine = 57;
 constexpr float nextHalfHeight = 11;
+// How far above the list's lower edge the arrow's tip stops when its line lies out of view.
+constexpr float arrowClearance = 4;
 
 eng::Color toneColor(LineTone tone) {
     switch (tone) {
@@ -81,13 +85,15 @@ CashPage::CashPage(ui::Stage& stage, const Accounts& accounts) : ReportPage(stag
 void CashPage::newTurfNote(const std::string& text, float line) {
     ui::TurnPanel& p = stage.turnPanel;
     eng::ScrollView& list = *p.cashScroll;
-    // The line is brought into view, so that the arrow lands on it.
-    list.reveal({0, line, list.width(), lineStep});
-    const eng::Vec2 target{list.x + newTurfPointX, list.y + line + lineStep / 2 - list.scrollY()};
+    // The page stays at its top, where the totals are. A line that lies below the list's window
+    // gets the arrow at the window's lower edge, pointing down toward it, so the note stays in view.
+    const float middle = list.y + line + lineStep / 2 - list.scrollY();
+    const float lowest = list.y + list.height() - arrowClearance;
+    const eng::Vec2 target{list.x + newTurfPointX, std::min(middle, lowest)};
     // Below the line while the note stays clear of "Next" there, else above it.
     const float floor = reportPlace - nextHalfHeight;
-    const ui::HintDirection direction = target.y + noteBelowLine + ui::noteHeight / 2 <= floor ? 1 : 4;
-    ui::hintAt(stage, text, target, direction, &notes());
+    const bool below = middle <= lowest && target.y + noteBelowLine + ui::noteHeight / 2 <= floor;
+    ui::hintAt(stage, text, target, below ? 1 : 4, &notes());
 }
 
 CashPage::~CashPage() {
