@@ -25,7 +25,16 @@ void Stage::setWindow(int pixelWidth, int pixelHeight) {
     window_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     scale_ = std::min(window_.x / contentWidth, window_.y / contentHeight);
     offset_ = {(window_.x - contentWidth * scale_) / 2, (window_.y - contentHeight * scale_) / 2};
+    std::erase_if(followers_, [](const Follower& f) { return f.owner.expired(); });
+    // A follower may add another: walk a copy.
+    const std::vector<Follower> now = followers_;
+    for (const Follower& f : now)
+        if (!f.owner.expired()) f.follow();
     if (hasEngine()) engine().invalidate();
+}
+
+void Stage::onWindowChange(const DisplayObject& owner, std::function<void()> follow) {
+    followers_.push_back({owner.lifetime(), std::move(follow)});
 }
 
 Rect Stage::visibleContent() const {

@@ -2,6 +2,8 @@
 // touches, taps, the mouse wheel and typing to the objects under them.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ class Stage {
     }
     /// The content rectangle that the window shows, bars included.
     Rect visibleContent() const;
+    /// Calls `follow` each time the window changes its size, for as long as `owner` lives, so that
+    /// what is laid out by the window's shape keeps up with a live resize.
+    void onWindowChange(const DisplayObject& owner, std::function<void()> follow);
 
     void touch(TouchPhase phase, Vec2 content);
     void wheel(Vec2 content, float dy);
@@ -61,6 +66,11 @@ class Stage {
     float scale_ = 1;
     Vec2 offset_{};
     Vec2 window_{contentWidth, contentHeight};
+    struct Follower {
+        std::weak_ptr<void> owner;
+        std::function<void()> follow;
+    };
+    std::vector<Follower> followers_;
 
     DisplayObject* owner_ = nullptr;
     std::weak_ptr<void> ownerLife_;

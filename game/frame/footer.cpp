@@ -1,4 +1,6 @@
 // The footer, the Turn panel with its menu and the reset question, and the reset itself.
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/frame/mapscene.h"
 #include "game/frame/save_format.h"
@@ -26,6 +28,35 @@ class TurnPopup : public ui::Popup {
     ui::Stage& stage_;
 };
 
+/// The footer's texts stand on one line below the map; this is their glyphs' lower edge.
+constexpr float footerTextY = ui::playableHeight + 12, footerTextBottom = footerTextY + 10;
+
+/// Places the footer's buttons for the window's shape.
+void placeFooterButtons(const ui::Footer& f) {
+    // The buttons hang a little below the content area, where a tall screen shows them whole. On
+    // any other screen the row rises until its lowest edge is the window's, and where that would
+    // bring it over the texts it shrinks to the room between the two.
+    struct Place {
+        eng::Button* button;
+        float x, y;
+    };
+    const Place places[] = {{f.info, 55, ui::screenHeight - 10},
+                            {f.turn, 265, ui::screenHeight - 10},
+                            {f.crew, 155, ui::screenHeight - 13}};
+    float top = ui::screenHeight, bottom = 0;
+    for (const Place& p : places) {
+        top = std::min(top, p.y - p.button->size().y / 2);
+        bottom = std::max(bottom, p.y + p.button->size().y / 2);
+    }
+    const eng::Rect shown = eng::engine().stage().visibleContent();
+    const float floor = std::min(bottom, shown.y + shown.h);
+    const float scale = std::min(1.f, (floor - footerTextBottom) / (bottom - top));
+    for (const Place& p : places) {
+        p.button->at(p.x, floor - (bottom - p.y) * scale);
+        p.button->scaleX = p.button->scaleY = scale;
+    }
+}
+
 }  // namespace
 
 void MapScene::buildFooter() {
@@ -33,7 +64,7 @@ void MapScene::buildFooter() {
     eng::Group& g = *stage_->layers.footer;
     f.bricks = &g.add<eng::Image>("bricks.png", 320, 95);
     f.bricks->anchor(0, 0).at(0, ui::screenHeight - 70);
-    const float textY = ui::playableHeight + 12;
+    const float textY = footerTextY;
     f.cash = &ui::text(g, "Loading...", ui::footerFont(), 5, textY, ui::white, 0, 0.5f);
     f.date = &ui::text(g, " ", ui::footerFont(), 315, textY, ui::white, 1, 0.5f);
     f.score = &ui::text(g, "0 pts", ui::footerFont(), 177, textY, ui::white, 0.5f, 0.5f);
@@ -41,21 +72,19 @@ void MapScene::buildFooter() {
     f.cash->maxWidth = 118;
     f.score->maxWidth = 96;
     f.date->maxWidth = 86;
-    const eng::Vec2 px = eng::engine().services().devicePixels();
-    footerLow_ = px.x > 0 && px.y / px.x < 1.65f;
-    const float lift = footerLow_ ? 10 : 0;
-    auto imageButton = [&](const char* file, float w, float h, float x, float y) -> eng::Button& {
+    auto imageButton = [&](const char* file, float w, float h) -> eng::Button& {
         eng::ButtonLook look;
         look.image = file;
         look.width = w;
         look.height = h;
-        auto& b = g.add<eng::Button>(look, "");
-        b.at(x, y - lift);
-        return b;
+        return g.add<eng::Button>(look, "");
     };
-    f.info = &imageButton("infoButton.png", 88, 50, 55, ui::screenHeight - 10);
-    f.turn = &imageButton("turnButton.png", 105, 54, 265, ui::screenHeight - 10);
-    f.crew = &imageButton("crewButton.png", 102, 52, 155, ui::screenHeight - 13);
+    f.info = &imageButton("infoButton.png", 88, 50);
+    f.turn = &imageButton("turnButton.png", 105, 54);
+    f.crew = &imageButton("crewButton.png", 102, 52);
+    placeFooterButtons(f);
+    // The footer's pointers are copied: they share the buttons' lifetime, which ends the calls.
+    eng::engine().stage().onWindowChange(*f.turn, [f] { placeFooterButtons(f); });
     f.info->onRelease = [this] {
         if (game_->state == GameState::Play && stage_->hooks.openInfo) stage_->hooks.openInfo();
     };

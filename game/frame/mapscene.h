@@ -59,7 +59,6 @@ class MapScene : public eng::Scene {
     std::unique_ptr<save::SaveFiles> files_;
     nlohmann::json settings_ = nlohmann::json::object();
     eng::Group* view_ = nullptr;
-    bool footerLow_ = false;
     bool resumeSetUp_ = false;  // a game saved before its set-up ran
 };
 

@@ -87,6 +87,14 @@ class Frame : public ::testing::Test {
     Game& game() { return scene().game(); }
     ui::Stage& stage() { return scene().stage(); }
     bool overlayShown() { return stage().layers.overlay->child(0).visible; }
+    /// Where the topmost item with this text or image is drawn, in content units.
+    eng::Rect shownAt(const std::string& name) {
+        const std::vector<eng::Item> items = d().look();
+        for (auto i = items.rbegin(); i != items.rend(); ++i)
+            if (i->name == name) return i->bounds;
+        ADD_FAILURE() << "nothing shows " << name;
+        return {};
+    }
 
     std::filesystem::path data_;
     std::unique_ptr<tools::Driver> driver_;
@@ -111,22 +119,65 @@ TEST_F(Frame, ANewGameInEachCityComesToPlay) {
     }
 }
 
-TEST_F(Frame, ShorterScreensRaiseTheFooterButtonsAndTheMakersLogo) {
+TEST_F(Frame, ShorterScreensRaiseTheMakersLogo) {
     const struct {
         int height;  // pixels, on a screen 480 wide
-        float logoY, turnY;
-    } screens[] = {{768, 458, 480}, {816, 458, 490}, {840, 478, 490}};
-    auto yOf = [&](const std::string& image) {
-        for (const eng::Item& i : d().look())
-            if (i.name == image) return i.bounds.y + i.bounds.h / 2;
-        return -1.f;
-    };
+        float logoY;
+    } screens[] = {{768, 458}, {816, 458}, {840, 478}};
     for (const auto& s : screens) {
         start(json(), "none", 480, s.height);
-        EXPECT_FLOAT_EQ(yOf("pelmora_logo.png"), s.logoY) << s.height;
+        EXPECT_FLOAT_EQ(shownAt("pelmora_logo.png").y + 15, s.logoY) << s.height;
+    }
+}
+
+TEST_F(Frame, EveryWindowShapeShowsTheFooterWholeAndItsButtonsTakeTheirTaps) {
+    const std::vector<std::string> buttons = {"infoButton.png", "crewButton.png", "turnButton.png"};
+    // Whatever a window shows of the content area, bars included, and that the buttons lie in it
+    // whole, clear of the texts above them; a window with room below keeps them where they hang.
+    auto expectFooterShown = [&](const std::string& shape) {
+        SCOPED_TRACE(shape);
+        const eng::Rect shown = d().engine().stage().visibleContent();
+        const float textsBottom = shownAt("$ 10,000").y + shownAt("$ 10,000").h / 2 + 10;
+        for (const std::string& b : buttons) {
+            const eng::Rect r = shownAt(b);
+            EXPECT_GE(r.x, shown.x) << b;
+            EXPECT_LE(r.x + r.w, shown.x + shown.w) << b;
+            EXPECT_LE(r.y + r.h, shown.y + shown.h + 0.01f) << b;
+            EXPECT_GE(r.y, textsBottom - 0.01f) << b;
+        }
+        if (shown.y + shown.h >= 517) {
+            EXPECT_FLOAT_EQ(shownAt("turnButton.png").y + 27, 490);
+        }
+    };
+    // Each button opens its panel by a tap on where it is drawn.
+    auto expectTapsLand = [&] {
+        const std::pair<const char*, const char*> panels[] = {
+            {"infoButton.png", "info"}, {"crewButton.png", "crew"}, {"turnButton.png", "turn"}};
+        for (const auto& [button, kind] : panels) {
+            const eng::Rect r = shownAt(button);
+            d().tapAt(r.x + r.w / 2, r.y + r.h - 3);  // low on the button, where a cut would fall first
+            d().wait(200);
+            ASSERT_FALSE(d().popups().empty()) << button;
+            EXPECT_EQ(d().popups().back(), kind) << button;
+            tapOverlay();
+            d().wait(200);
+        }
+    };
+    const std::pair<int, int> shapes[] = {{480, 854}, {480, 768},  {760, 560},
+                                          {300, 300}, {1000, 420}, {320, 500}};
+    for (const auto& [w, h] : shapes) {
+        start(json(), "none", w, h);
         newGame("Poetown\n1985");
-        EXPECT_FLOAT_EQ(yOf("turnButton.png"), s.turnY) << s.height;
-        EXPECT_FLOAT_EQ(yOf("crewButton.png"), s.turnY - 3) << s.height;
+        expectFooterShown(std::to_string(w) + "x" + std::to_string(h));
+        expectTapsLand();
+    }
+    // A window resized while the game runs follows at once, there and back.
+    start();
+    newGame("Poetown\n1985");
+    for (const auto& [w, h] : {std::pair{760, 560}, std::pair{400, 1000}, std::pair{480, 854}}) {
+        d().engine().stage().setWindow(w, h);
+        expectFooterShown("resized to " + std::to_string(w) + "x" + std::to_string(h));
+        expectTapsLand();
     }
 }
 
