@@ -32,9 +32,18 @@ ButtonLook dialogButton(float width) {
 Group& modalLayer() {
     Stage& stage = engine().stage();
     Group& layer = stage.dialogs().add<Group>();
-    const Rect all = stage.visibleContent();
-    auto& dim = layer.add<Shape>(all.w, all.h);
-    dim.anchor(0, 0).at(all.x, all.y);
+    auto& dim = layer.add<Shape>(0, 0);
+    dim.anchor(0, 0);
+    // It covers whatever the window shows, also after a resize.
+    Shape* d = &dim;
+    const auto cover = [d] {
+        const Rect all = engine().stage().visibleContent();
+        d->width = all.w;
+        d->height = all.h;
+        d->at(all.x, all.y);
+    };
+    cover();
+    stage.onWindowChange(dim, cover);
     dim.fill = {0, 0, 0, 0.55f};
     dim.onTouch = [](const Touch&) { return true; };
     dim.consumesTap = true;

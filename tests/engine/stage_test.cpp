@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/dialogs.h"
 #include "engine/widgets.h"
 #include "tests/support/fake_engine.h"
 
@@ -184,6 +185,22 @@ TEST(Stage, TheContentAreaIsLetterboxedUniformly) {
     const eng::Vec2 c = s.toContent({540, 1170});
     EXPECT_NEAR(c.x, 160, 0.01);
     EXPECT_NEAR(c.y, 250, 0.01);
+}
+
+TEST(Stage, AnAlertsDimCoversTheWholeWindowAlsoAfterAResize) {
+    FakeEngine fe;
+    eng::Stage& stage = fe.engine->stage();
+    stage.setWindow(320, 500);
+    // Something tappable far out to the side, in what a wide window shows beside the content area.
+    int taps = 0;
+    box(stage.scenes(), -200, 250, 40, 40).onTap = [&] {
+        ++taps;
+        return true;
+    };
+    eng::showAlert("Title", "Message", {"OK"});
+    stage.setWindow(1600, 500);
+    fe.tap(-200, 250);
+    EXPECT_EQ(taps, 0) << "the tap reached beneath the alert";
 }
 
 TEST(Scheduler, TimersRunInOrderAndCancelStopsThem) {
