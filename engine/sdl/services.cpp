@@ -15,12 +15,15 @@
 namespace eng::sdl {
 namespace {
 
-constexpr const char* linkTitle = "Link";
-constexpr const char* linkFailed = "This link could not be opened.";
-constexpr const char* mailTitle = "Mail";
-constexpr const char* mailFailed = "This build has no address to write to.";
-constexpr const char* pictureTitle = "Picture";
-constexpr const char* pictureFailed = "This picture could not be opened.";
+/// What an alert says when something cannot be handed to the system: its title and its message.
+struct Failed {
+    const char* title;
+    const char* message;
+};
+constexpr Failed linkFailed{"Link", "This link could not be opened."};
+constexpr Failed mailFailed{"Mail", "This mail could not be opened."};
+constexpr Failed noAddress{"Mail", "This build has no address to write to."};
+constexpr Failed pictureFailed{"Picture", "This picture could not be opened."};
 
 /// Whether an address starts with a scheme, so the handler cannot take it for a file or an option.
 bool hasScheme(const std::string& url) {
@@ -121,18 +124,22 @@ bool DesktopServices::capture(const std::filesystem::path& file) {
 }
 
 void DesktopServices::openUrl(const std::string& url) {
+    open(url, linkFailed.title, linkFailed.message);
+}
+
+void DesktopServices::open(const std::string& url, const char* title, const char* failed) {
     // A local page that is not there is said at once; the system's handler would fail out of sight.
     const bool missingFile = url.starts_with("file://") && !readableFile(percentUnescape(url.substr(7)));
     if (url.empty() || !hasScheme(url) || missingFile || !hooks_.open || !hooks_.open(url))
-        alert(linkTitle, linkFailed, {"OK"});
+        alert(title, failed, {"OK"});
 }
 
 void DesktopServices::mail(const std::string& to, const std::string& subject, const std::string& body) {
     if (to.empty()) {
-        alert(mailTitle, mailFailed, {"OK"});
+        alert(noAddress.title, noAddress.message, {"OK"});
         return;
     }
-    openUrl(mailtoUrl(to, subject, body));
+    open(mailtoUrl(to, subject, body), mailFailed.title, mailFailed.message);
 }
 
 void DesktopServices::share(const ShareItems& items, std::function<void(bool)> done) {
@@ -151,10 +158,7 @@ void DesktopServices::share(const ShareItems& items, std::function<void(bool)> d
 
 void DesktopServices::openPicture(const std::filesystem::path& file) {
     const std::string url = readableFile(file) ? fileUrl(file) : std::string();
-    if (url.empty())
-        alert(pictureTitle, pictureFailed, {"OK"});
-    else
-        openUrl(url);
+    open(url, pictureFailed.title, pictureFailed.message);
 }
 
 void DesktopServices::rate() {

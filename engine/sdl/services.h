@@ -58,6 +58,10 @@ class DesktopServices : public Services {
                std::function<void(int)> answered = {}) override;
 
   private:
+    /// Hands an address to the system's handler; where there is none, or it refuses, an alert with
+    /// this title and message says so.
+    void open(const std::string& url, const char* title, const char* failed);
+
     SdlRenderer& renderer_;
     DesktopHooks hooks_;
     std::optional<std::filesystem::path> documents_, temporary_;

@@ -39,8 +39,9 @@ class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = freshFolder();
-        hooks.alert = [this](const std::string&, const std::string& message,
+        hooks.alert = [this](const std::string& title, const std::string& message,
                              const std::vector<std::string>& buttons, std::function<void(int)>) {
+            titles.push_back(title);
             alerts.push_back(message);
             EXPECT_FALSE(buttons.empty());
         };
@@ -60,7 +61,7 @@ class ServicesTest : public ::testing::Test {
 
     fs::path folder;
     DesktopHooks hooks;
-    std::vector<std::string> alerts, opened;
+    std::vector<std::string> alerts, titles, opened;
     std::string copied, shared;
     bool opens = true;
 };
@@ -135,11 +136,19 @@ TEST_F(ServicesTest, LinksThatCannotBeOpenedSaySo) {
     opens = false;
     services.mail("crew@example.org", "Hi", "");
     EXPECT_EQ(opened.back(), "mailto:crew@example.org?subject=Hi");
+    // A picture that is there, which the system will not open either.
+    std::ofstream(folder / "shot.png") << "png";
+    services.openPicture(folder / "shot.png");
+    EXPECT_EQ(opened.back(), fileUrl(folder / "shot.png"));
+    // Each says what could not be opened.
     const std::string link = "This link could not be opened.";
-    EXPECT_EQ(alerts, (std::vector<std::string>{link, link, "This build has no address to write to.", link}));
+    EXPECT_EQ(alerts, (std::vector<std::string>{link, link, "This build has no address to write to.",
+                                                "This mail could not be opened.",
+                                                "This picture could not be opened."}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Link", "Link", "Mail", "Mail", "Picture"}));
 
     services.rate();
-    EXPECT_EQ(alerts.size(), 5u);
+    EXPECT_EQ(alerts.size(), 6u);
 }
 
 TEST_F(ServicesTest, ShareOffersTheMessageAndThePicture) {
