@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/asset_check.h"
+#include "app/build_settings.h"
 #include "engine/engine.h"
 #include "engine/sdl/window.h"
 #include "game/frame/mapscene.h"
@@ -11,25 +12,19 @@
 
 namespace {
 
-/// The assets beside an installed game, else those of the source tree it was built from.
-std::filesystem::path findAssets(const char* argv0) {
+/// The folder the game was started from.
+std::filesystem::path programFolder(const char* argv0) {
     std::error_code ec;
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    const auto base = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
-    for (const auto& candidate :
-         {base / ".." / DRAVIK_INSTALLED_ASSETS, base / "assets", std::filesystem::path(DRAVIK_ASSET_DIR)})
-        if (std::filesystem::exists(candidate / "manifest.txt", ec))
-            return std::filesystem::weakly_canonical(candidate, ec);
-    return DRAVIK_ASSET_DIR;
+    return ec ? std::filesystem::absolute(argv0, ec).parent_path() : exe.parent_path();
 }
 
 }  // namespace
 
 int main(int, char** argv) {
-    const auto assets = findAssets(argv[0]);
-    if (const auto missing = dm::firstMissingAsset(assets)) {
-        std::fprintf(stderr, "Dravik Morrant is missing %s from its pictures and sounds (in %s).\n",
-                     missing->c_str(), assets.c_str());
+    const auto assets = dm::findAssets(programFolder(argv[0]), DRAVIK_INSTALLED_ASSETS);
+    if (const auto missing = dm::missingAssets(assets); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", dm::missingAssetsReport(missing, assets).c_str());
         return 1;
     }
     try {

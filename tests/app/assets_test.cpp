@@ -1,6 +1,8 @@
 // Every picture and sound the game can ask for ships with it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 #include <set>
@@ -23,7 +25,7 @@ std::set<std::string> manifest() {
 }
 
 TEST(Assets, TheManifestIsWholeAndComplete) {
-    EXPECT_EQ(firstMissingAsset(assets), std::nullopt);
+    EXPECT_EQ(missingAssets(assets), std::vector<std::string>{});
     const auto listed = manifest();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         if (!entry.is_regular_file()) continue;
@@ -32,6 +34,60 @@ TEST(Assets, TheManifestIsWholeAndComplete) {
         EXPECT_TRUE(listed.count(rel))
             << rel << " ships but is not in the manifest (tools/assets/make-manifest)";
     }
+}
+
+/// A folder of the test's own, gone at the end.
+struct Scratch {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("dravik-assets-" + std::to_string(::getpid()));
+    Scratch() { std::filesystem::create_directories(root); }
+    ~Scratch() { std::filesystem::remove_all(root); }
+};
+
+TEST(Assets, AnInstalledGameReadsOnlyItsInstalledFilesAndSaysWhichAreMissingAndWhere) {
+    Scratch scratch;
+    const std::filesystem::path prefix = scratch.root / "prefix", installed = "share/dravik-morrant/assets";
+    std::filesystem::create_directories(prefix / "bin");
+    const std::filesystem::path folder = prefix / installed;
+
+    // Nothing installed: the report names the manifest and the installed folder, never the tree's.
+    EXPECT_EQ(findAssets(prefix / "bin", installed), folder);
+    std::string report = missingAssetsReport(missingAssets(folder), folder);
+    EXPECT_NE(report.find("manifest.txt"), std::string::npos) << report;
+    EXPECT_NE(report.find(folder.string()), std::string::npos) << report;
+    EXPECT_EQ(report.find(assets.string()), std::string::npos) << report;
+
+    // Some files lost: each is named, up to a count of the rest.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "manifest.txt") << "a.png\nb.mp3\nc.png\n";
+    std::ofstream(folder / "a.png") << "png";
+    EXPECT_EQ(missingAssets(folder), (std::vector<std::string>{"b.mp3", "c.png"}));
+    report = missingAssetsReport(missingAssets(folder), folder);
+    EXPECT_EQ(report,
+              "Dravik Morrant cannot start: 2 of its pictures and sounds are missing (b.mp3, c.png). It "
+              "looked for them in " +
+                  folder.string() + ".");
+    std::vector<std::string> many;
+    for (int i = 1; i <= 11; ++i) many.push_back(std::to_string(i) + ".png");
+    report = missingAssetsReport(many, folder);
+    EXPECT_NE(report.find("11 of its"), std::string::npos) << report;
+    EXPECT_NE(report.find("8.png and 3 more"), std::string::npos) << report;
+
+    // A development build names its tree's folder in the file beside it.
+    std::ofstream(prefix / "bin" / assetPointerFile) << "/somewhere/assets\n";
+    EXPECT_EQ(findAssets(prefix / "bin", installed), "/somewhere/assets");
+}
+
+TEST(Assets, TheGameInTheBuildTreeFindsTheTreesFilesWithoutCarryingTheirFolder) {
+    // The tests are built beside the game.
+    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+    EXPECT_EQ(findAssets(here, "share/dravik-morrant/assets"), assets);
+    std::ifstream game(here / "dravik-morrant", std::ios::binary);
+    ASSERT_TRUE(game) << "no game beside the tests";
+    std::stringstream bytes;
+    bytes << game.rdbuf();
+    EXPECT_EQ(bytes.str().find(assets.string()), std::string::npos)
+        << "the game carries the tree's folder, which an install would fall back to";
 }
 
 TEST(Assets, EveryFileNamedInTheCodeShips) {
