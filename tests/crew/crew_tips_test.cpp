@@ -82,7 +82,19 @@ struct TipCase {
     int direction;
     Match target;  // what the arrow points at; unused without an arrow
     Parent parent;
+    // Where a target above the note's list leaves the arrow: at most this far under it, inside the list.
+    float under = 0;
+    // The note's left edge and middle, where its place is fixed.
+    std::optional<eng::Vec2> place = std::nullopt;
 };
+
+/// The hustle cap's figure at the top right of the region popup: 8 on a square of capacity 1.
+const Match hustleCap = [](const eng::Item& i) { return i.name == "8" && i.bounds.x > 240; };
+/// The list's window, where its notes show.
+eng::Rect listWindow(CrewScreen& c) {
+    const eng::ScrollView& list = *dynamic_cast<eng::ScrollView*>(c.stage().regionList->parent());
+    return {list.x, list.y, list.width(), list.height()};
+}
 
 void openCard(CrewScreen& c, Square sq, const std::string& name) {
     c.openRegion(sq);
@@ -137,7 +149,7 @@ const TipCase cases[] = {
          for (Soldier* s : c.game().grid.at(sq).of(playerClub)) s->hustle = 5;
          c.openRegion(sq);
      },
-     2, named("8"), Parent::RegionFrame},
+     2, hustleCap, Parent::RegionList, 25},
     {15, "Scouts with a high 'Hustle' are better dealers.",
      [](CrewScreen& c) {
          Soldier& cap = captainOf(c);
@@ -220,7 +232,7 @@ const TipCase cases[] = {
          openCard(c, cap.square, cap.name);
          c.tap("Gear");
      },
-     1, named("Knife"), Parent::Gear},
+     1, named("Large Arms"), Parent::Gear, 0, eng::Vec2{130, 230}},
 };
 
 TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
@@ -239,9 +251,23 @@ TEST(CrewTips, EachShowsOnceInItsScreenPointingAtItsTarget) {
         if (t.parent == Parent::RegionFrame) {
             EXPECT_FALSE(within(*note->group, c.stage().regionList));
         }
-        if (t.direction != 0) {
+        if (t.direction != 0 && t.under > 0) {
+            EXPECT_TRUE(pointsUpAt(c.driver(), note->tip, t.target, t.under))
+                << "arrow at " << note->tip.x << ", " << note->tip.y;
+        } else if (t.direction != 0) {
             EXPECT_TRUE(pointsAt(c.driver(), note->tip, t.target))
                 << "arrow at " << note->tip.x << ", " << note->tip.y;
+        }
+        if (t.parent == Parent::RegionList && t.direction != 0) {
+            // The whole note shows in the list, its arrow too.
+            const eng::Rect w = listWindow(c);
+            EXPECT_TRUE(w.contains(note->tip) && w.contains({note->box.x, note->box.y}) &&
+                        w.contains({note->box.x + note->box.w, note->box.y + note->box.h}))
+                << "arrow at " << note->tip.x << ", " << note->tip.y;
+        }
+        if (t.place) {
+            EXPECT_FLOAT_EQ(note->box.x, t.place->x);
+            EXPECT_FLOAT_EQ(note->box.y + note->box.h / 2, t.place->y);
         }
     }
 }
@@ -391,18 +417,19 @@ TEST(CrewTips, TheRegionPopupsNoteChainsPointAtItsParts) {
     struct Step {
         const char* text;
         Match target;
+        float under = 0;  // as in the table above
     };
     // The player's header totals, with the hustle icon at their end.
     const Match totals = [](const eng::Item& i) {
         return (i.name.rfind("P:", 0) == 0 && i.bounds.h > 12) || i.name == "hustleUpS2.png";
     };
-    const Match cap = named("8");
+    const Match cap = hustleCap;
     const struct {
         int first;
         std::vector<Step> steps;
     } chains[] = {
         {5,
-         {{"Here is this region's hustle capacity.", cap},
+         {{"Here is this region's hustle capacity.", cap, 25},
           {"Compare it to your total hustle in this region, 'H:'.", totals}}},
         {52,
          {{"A dealing scout's Hustle is here.",
@@ -427,7 +454,8 @@ TEST(CrewTips, TheRegionPopupsNoteChainsPointAtItsParts) {
             SCOPED_TRACE(step.text);
             const std::optional<Note> note = noteShowing(c.driver(), step.text);
             ASSERT_TRUE(note);
-            EXPECT_TRUE(pointsAt(c.driver(), note->tip, step.target))
+            EXPECT_TRUE(step.under > 0 ? pointsUpAt(c.driver(), note->tip, step.target, step.under)
+                                       : pointsAt(c.driver(), note->tip, step.target))
                 << "arrow at " << note->tip.x << ", " << note->tip.y;
             c.tap(step.text);  // the next note of the chain
         }

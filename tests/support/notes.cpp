@@ -48,6 +48,14 @@ bool pointsAt(tools::Driver& driver, eng::Vec2 tip, const Match& target) {
     return false;
 }
 
+bool pointsUpAt(tools::Driver& driver, eng::Vec2 tip, const Match& target, float gap) {
+    for (const eng::Item& i : driver.look())
+        if (target(i) && tip.x >= i.bounds.x && tip.x <= i.bounds.x + i.bounds.w &&
+            tip.y >= i.bounds.y + i.bounds.h && tip.y <= i.bounds.y + i.bounds.h + gap)
+            return true;
+    return false;
+}
+
 bool within(const eng::DisplayObject& object, const eng::Group* layer) {
     for (const eng::Group* p = object.parent(); p; p = p->parent())
         if (p == layer) return true;

@@ -31,6 +31,10 @@ std::optional<Note> noteShowing(tools::Driver& driver, const std::string& text);
 /// Whether the arrow's point touches an item the match accepts.
 bool pointsAt(tools::Driver& driver, eng::Vec2 tip, const Match& target);
 
+/// Whether the arrow's point stands under an item the match accepts, at most `gap` units below it,
+/// as the arrow of a note in a list does whose target lies above the list.
+bool pointsUpAt(tools::Driver& driver, eng::Vec2 tip, const Match& target, float gap);
+
 /// Whether a display object lies in a group, at any depth.
 bool within(const eng::DisplayObject& object, const eng::Group* layer);
 

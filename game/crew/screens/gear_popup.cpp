@@ -125,9 +125,8 @@ void CrewScreens::chooseGun(int club, Soldier& soldier, bool clear) {
 
     if (!game.tips.seen(tips::freeGun)) {
         game.tips.mark(tips::freeGun);
-        const float knifeY = listTop + firstRowY + (soldier.armor == 1 || stock.armor > 0 ? rowPitch : 0);
-        ui::hintAt(stage, "Tap a free gun to assign it to this scout.",
-                   {listLeft + faceLeft + 20, knifeY + 4}, 1, &layer);
+        // Its left edge and middle; the arrow above its left end points up at the guns.
+        ui::displayDirectedMessage(stage, "Tap a free gun to assign it to this scout.", 130, 230, 1, &layer);
     }
 }
 

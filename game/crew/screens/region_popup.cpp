@@ -25,6 +25,9 @@ constexpr float listLeft = 45, listTop = 80, listWidth = 230, listBottom = 340;
 // The list starts 40 units down, so that the first club's header, 35 above its first row at 10,
 // shows at its top.
 constexpr float listInset = 40;
+// How far below the list's top edge the hustle-cap note's arrow has its point, so that the whole
+// arrow shows.
+constexpr float capArrowTip = 4;
 
 // The rows, in the list's units.
 constexpr float firstRowY = 10, rowPitch = 30, headerAbove = 35;
@@ -106,9 +109,11 @@ struct Sections {
         } else if (g == playerClub && !tipFlags().seen(Tip::RegionCapacity) &&
                    tipFlags().seen(Tip::FirstIdleCard) && region.hustleCap() < dealerHustle) {
             tipFlags().mark(Tip::RegionCapacity);
-            // On the frame, where its arrow reaches the cap beside the list.
-            ui::hintAt(stage(), "Here is this region's hustle capacity.", {marksX, hustleCapY + 5}, 2,
-                       screens.region.layer);
+            // In the list, like the other notes of the sections. The cap stands above the list, which
+            // shows nothing beyond its edge: the arrow stands at the list's top, under the cap, and
+            // points up at it.
+            ui::hintAt(stage(), "Here is this region's hustle capacity.", {marksX - listLeft, capArrowTip - listInset},
+                       2, list());
         }
     }
 
