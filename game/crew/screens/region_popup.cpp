@@ -112,8 +112,8 @@ struct Sections {
             // In the list, like the other notes of the sections. The cap stands above the list, which
             // shows nothing beyond its edge: the arrow stands at the list's top, under the cap, and
             // points up at it.
-            ui::hintAt(stage(), "Here is this region's hustle capacity.", {marksX - listLeft, capArrowTip - listInset},
-                       2, list());
+            ui::hintAt(stage(), "Here is this region's hustle capacity.",
+                       {marksX - listLeft, capArrowTip - listInset}, 2, list());
         }
     }
 
