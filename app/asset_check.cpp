@@ -38,8 +38,9 @@ std::string missingAssetsReport(const std::vector<std::string>& missing,
     for (std::size_t i = 0; i < missing.size() && i < namedAtMost; ++i) names += (i ? ", " : "") + missing[i];
     if (missing.size() > namedAtMost)
         names += " and " + std::to_string(missing.size() - namedAtMost) + " more";
+    // In short lines: a message box does not wrap them.
     return "Dravik Morrant cannot start: " + std::to_string(missing.size()) + " of its pictures and sounds " +
-           (missing.size() == 1 ? "is" : "are") + " missing (" + names + "). It looked for them in " +
+           (missing.size() == 1 ? "is" : "are") + " missing\n(" + names + ").\nIt looked for them in\n" +
            assets.string() + ".";
 }
 

@@ -1,5 +1,4 @@
 // Dravik Morrant: starts the engine and opens the main menu.
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,7 +23,7 @@ std::filesystem::path programFolder(const char* argv0) {
 int main(int, char** argv) {
     const auto assets = dm::findAssets(programFolder(argv[0]), DRAVIK_INSTALLED_ASSETS);
     if (const auto missing = dm::missingAssets(assets); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", dm::missingAssetsReport(missing, assets).c_str());
+        eng::sdl::tellStartFault(dm::missingAssetsReport(missing, assets));
         return 1;
     }
     try {
@@ -34,7 +33,7 @@ int main(int, char** argv) {
             engine.scenes().go("menuscene", 400);
         });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        eng::sdl::tellStartFault(e.what());
         return 1;
     }
 }

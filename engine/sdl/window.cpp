@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/sdl/audio.h"
@@ -243,6 +244,14 @@ void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
 WindowSize phoneWindow(int usableWidth, int usableHeight) {
     const int height = std::max(16, std::min(usableHeight, usableWidth * 16 / 9));
     return {std::max(9, height * 9 / 16), height};
+}
+
+void tellStartFault(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    // The box waits for its OK; a run without a display (the tests' and tools') shows none.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravik Morrant", text.c_str(), nullptr);
 }
 
 int runGame(const std::filesystem::path& assets, std::function<void(Engine&)> start) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -15,6 +16,10 @@ namespace eng::sdl {
 /// line on stderr, when there is no display. A font that is not installed throws
 /// std::runtime_error with the line to print.
 int runGame(const std::filesystem::path& assets, std::function<void(Engine&)> start);
+
+/// Says why the game cannot start: on stderr, and in a message box where a display shows one, for a
+/// game started from a desktop's menu has no terminal.
+void tellStartFault(const std::string& text);
 
 /// The largest 9:16 window, in whole screen units, that fits a usable area.
 struct WindowSize {

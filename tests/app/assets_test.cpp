@@ -64,8 +64,8 @@ TEST(Assets, AnInstalledGameReadsOnlyItsInstalledFilesAndSaysWhichAreMissingAndW
     EXPECT_EQ(missingAssets(folder), (std::vector<std::string>{"b.mp3", "c.png"}));
     report = missingAssetsReport(missingAssets(folder), folder);
     EXPECT_EQ(report,
-              "Dravik Morrant cannot start: 2 of its pictures and sounds are missing (b.mp3, c.png). It "
-              "looked for them in " +
+              "Dravik Morrant cannot start: 2 of its pictures and sounds are missing\n(b.mp3, c.png).\nIt "
+              "looked for them in\n" +
                   folder.string() + ".");
     std::vector<std::string> many;
     for (int i = 1; i <= 11; ++i) many.push_back(std::to_string(i) + ".png");
