@@ -1,15 +1,16 @@
 #include "engine/storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
 bool writeWhole(const std::filesystem::path& file, const std::string& content) {
+    if (!file.is_absolute()) return false;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".new";
@@ -42,13 +43,55 @@ bool writeWhole(const std::filesystem::path& file, const std::string& content) {
     return true;
 }
 
+ReadResult readFile(const std::filesystem::path& file, std::size_t limit) {
+    ReadResult r;
+    // Without blocking: a pipe in the file's place would otherwise hold the game here for good.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        r.error = errno;
+        r.found = errno == ENOENT || errno == ENOTDIR                   ? Found::Absent
+                  : errno == ENXIO || errno == EISDIR || errno == ELOOP ? Found::NotAFile
+                                                                        : Found::Unreadable;
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.error = errno;
+        r.found = Found::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        r.found = Found::NotAFile;
+    } else if (static_cast<unsigned long long>(st.st_size) > limit) {
+        r.found = Found::TooLarge;
+    } else {
+        r.found = Found::Read;
+        r.text.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                r.error = errno;
+                r.found = Found::Unreadable;
+                break;
+            }
+            // A file that grows while it is read is held to the same bound.
+            if (r.text.size() + static_cast<std::size_t>(n) > limit) {
+                r.found = Found::TooLarge;
+                break;
+            }
+            r.text.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (r.found != Found::Read) r.text.clear();
+    }
+    ::close(fd);
+    return r;
+}
+
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
+    ReadResult r = readFile(file);
+    if (r.found != Found::Read) return std::nullopt;
+    return std::move(r.text);
 }
 
 }  // namespace eng

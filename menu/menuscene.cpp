@@ -1,5 +1,7 @@
 #include "menu/menuscene.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/engine.h"
@@ -80,6 +82,27 @@ void MenuScene::create(eng::Group& view) {
     gunshot_ = eng::engine().audio().loadSound(eng::engine().asset("Gunshot.mp3"));
 }
 
+void MenuScene::tellAboutFolder(const std::filesystem::path& folder) {
+    // Once a run: the folder stays as it was found until the game ends.
+    static std::set<std::filesystem::path> told;
+    if (!told.insert(folder).second) return;
+    switch (save::claimFolder(folder)) {
+        case save::FolderUse::Ours:
+            return;
+        case save::FolderUse::None:
+            eng::engine().services().alert(
+                "Not Saved", "There is no folder to keep saved games in, so games cannot be saved. Play on.",
+                {"OK"});
+            return;
+        case save::FolderUse::Taken:
+            eng::engine().services().alert("Already Running",
+                                           "Dravik Morrant is already running on these saved games. This "
+                                           "copy leaves them alone, so its games cannot be saved. Play on.",
+                                           {"OK"});
+            return;
+    }
+}
+
 int MenuScene::crowns() const {
     return loaded_ ? save::crownsOf(*loaded_) : 0;
 }
@@ -87,17 +110,32 @@ int MenuScene::crowns() const {
 void MenuScene::willShow() {
     eng::engine().services().hideStatusBar();
     save::SaveFiles files(eng::engine().services().documents());
+    tellAboutFolder(files.folder());
     files.recover();
-    bool damaged = false;
-    loaded_ = files.loadSettings(&damaged);
-    if (damaged) {
+    save::FileState state = save::FileState::Absent;
+    loaded_ = files.loadSettings(&state);
+    if (state == save::FileState::Unreadable || files.unreadable()) {
+        // Left as it is: nothing is offered from it, and nothing is written over it.
+        loaded_.reset();
+        eng::engine().services().alert("Saved Game Unreadable",
+                                       save::unreadableText(*files.unreadable()) +
+                                           " It has been left as it is, and no game can be saved until "
+                                           "it can be read.",
+                                       {"OK"});
+    } else if (state == save::FileState::Damaged) {
         // Once: what can still be read takes the file's place, so the next start finds it whole.
-        loaded_ = files.setDamagedSettingsAside();
-        eng::engine().services().alert(
-            "Settings Damaged",
-            "The saved settings could not be read. They have been kept aside, and a new "
-            "game can be started.",
-            {"OK"});
+        auto [aside, readable] = files.setDamagedSettingsAside();
+        loaded_ = std::move(readable);
+        const char* told =
+            aside == save::Aside::Done
+                ? "The saved settings could not be read. They have been kept aside, and a new game can be "
+                  "started."
+            : aside == save::Aside::NotReplaced
+                ? "The saved settings could not be read. They have been kept aside, but the damaged file "
+                  "could not be replaced, so no game can be saved."
+                : "The saved settings could not be read, and they could not be kept aside, so they have "
+                  "been left as they are and no game can be saved.";
+        eng::engine().services().alert("Settings Damaged", told, {"OK"});
     }
     const bool unlocked = loaded_ && isTrue(*loaded_, "chicago");
     chi_->visible = chiText_->visible = unlocked;
@@ -109,8 +147,8 @@ void MenuScene::willShow() {
         o->visible = !inProgress;
     if (inProgress) chi_->visible = chiText_->visible = unlockChi_->visible = unlockChiText_->visible = false;
     if (loaded_) {
-        if (loaded_->contains("highScore") && (*loaded_)["highScore"].is_number())
-            highScore_->text = "High Score:\n" + insertCommas((*loaded_)["highScore"].get<double>());
+        if (const auto best = save::highScoreOf(*loaded_))
+            highScore_->text = "High Score:\n" + insertCommas(*best);
         else
             highScore_->text = "No Score ";
     } else {

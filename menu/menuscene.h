@@ -2,6 +2,7 @@
 // cities, the third unlocked for crowns. It hands the chosen city to the game through the settings file.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ class MenuScene : public eng::Scene {
     void willHide() override;
 
   private:
+    /// Says once a run when games cannot be kept in the save folder.
+    static void tellAboutFolder(const std::filesystem::path& folder);
     void startNewGame(const char* city);
     void handleChiButton();
     void openUnlockPopup();

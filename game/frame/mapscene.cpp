@@ -81,8 +81,7 @@ void MapScene::willShow() {
 void MapScene::didShow() {
     files_ = std::make_unique<save::SaveFiles>(eng::engine().services().documents());
     files_->recover();
-    bool damaged = false;
-    settings_ = files_->loadSettings(&damaged).value_or(nlohmann::json::object());
+    settings_ = files_->loadSettings().value_or(nlohmann::json::object());
     City city = City::Baltimore;
     if (settings_.contains("city") && settings_["city"].is_string())
         city = cityFromKey(settings_["city"].get<std::string>()).value_or(City::Baltimore);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string_view>
 
 #include "game/crew/rules/stash.h"
 
@@ -45,6 +46,16 @@ long long whole(const Json& j, const std::string& what) {
     if (d < -largest || d > largest) throw Fault{what + " is out of range"};
     if (d != static_cast<double>(static_cast<long long>(d))) throw Fault{what + " is not a whole number"};
     return static_cast<long long>(d);
+}
+
+/// A sum of dollars: play keeps every club's cash, takings and sales far inside a trillion, so that
+/// sums and products of them never come near the edge of a 64-bit count.
+constexpr long long mostMoney = 1000000000000LL;
+
+long long money(const Json& j, const std::string& what) {
+    const long long v = whole(j, what);
+    if (v < -mostMoney || v > mostMoney) throw Fault{what + " is out of range"};
+    return v;
 }
 
 int small(const Json& j, const std::string& what) {
@@ -270,84 +281,131 @@ Json writeStore(const Game& game) {
 
 namespace {
 
-/// Reads one keepsake into its field; a key absent or of the wrong type keeps the field as it is.
+/// Reads one keepsake into its field; a key absent, of the wrong type or beyond what play gives
+/// keeps the field as it is.
 template <typename T>
-void readKeepsake(const Json& t, const char* key, T& field) {
+void readKeepsake(const Json& t, const char* key, T& field, double lowest = 0, double highest = 1) {
     if (!t.contains(key)) return;
     const Json& v = t[key];
     if constexpr (std::is_same_v<T, bool>) {
         if (v.is_boolean()) field = v.get<bool>();
     } else if (v.is_number()) {
-        // A count beyond what the field holds is as unreadable as a text.
         const double d = v.get<double>();
-        if (d >= std::numeric_limits<T>::lowest() && d <= std::numeric_limits<T>::max())
-            field = static_cast<T>(d);
+        if (d >= lowest && d <= highest && d == std::floor(d)) field = static_cast<T>(d);
     }
 }
 
-}  // namespace
+/// Crowns come a few at a time, for high scores, wins and shares.
+constexpr double mostCrowns = 1000000;
 
-namespace {
-
-/// Reads a settings text event by event, keeping each keepsake of the outer table that is a number
-/// or true or false, up to where the text stops making sense.
-class KeepsakeReader {
+/// The keys of a settings text that are whole, read byte by byte: a damaged stretch (a text that is
+/// no UTF-8, a broken escape, a stray byte) costs only the key it is in, and the keys after it are
+/// still found. Only keys of the outer table count, and only values that are numbers or true or
+/// false; a number is whole once something follows it, so a file cut inside one gives nothing.
+class KeepsakeScanner {
   public:
-    Json kept = Json::object();
+    explicit KeepsakeScanner(const std::string& text) : t_(text) {}
 
-    bool null() { return scalar(Json()); }
-    bool boolean(bool v) { return scalar(v); }
-    bool number_integer(Json::number_integer_t v) { return scalar(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t&) { return scalar(v); }
-    bool string(Json::string_t&) { return scalar(Json()); }
-    bool binary(Json::binary_t&) { return scalar(Json()); }
-    bool start_object(std::size_t) { return open(); }
-    bool start_array(std::size_t) { return open(); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool key(Json::string_t& k) {
-        if (depth_ == 1) {
-            commit();
-            key_ = k;
+    Json scan() {
+        Json kept = Json::object();
+        skipSpace();
+        if (!take('{')) return kept;
+        int depth = 1;
+        bool expectKey = true;  // after the opening brace or a comma of the outer table
+        while (at_ < t_.size() && depth > 0) {
+            const char c = t_[at_];
+            if (c == '"') {
+                std::string key;
+                const bool whole = readString(key);
+                if (!whole) break;
+                if (depth == 1 && expectKey) {
+                    expectKey = false;
+                    skipSpace();
+                    if (!take(':')) continue;
+                    skipSpace();
+                    if (auto v = readScalar();
+                        v && std::find(keepsakeKeys.begin(), keepsakeKeys.end(), key) != keepsakeKeys.end())
+                        kept[key] = *v;
+                }
+                continue;
+            }
+            ++at_;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                --depth;
+            } else if (c == ',' && depth == 1) {
+                expectKey = true;
+            }
         }
-        return true;
+        return kept;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
   private:
-    bool scalar(Json v) {
-        if (depth_ == 1 && (v.is_number() || v.is_boolean())) value_ = std::move(v);
-        return true;
+    void skipSpace() {
+        while (at_ < t_.size() && (t_[at_] == ' ' || t_[at_] == '\t' || t_[at_] == '\n' || t_[at_] == '\r'))
+            ++at_;
     }
-    bool open() {
-        ++depth_;
-        return true;
+    bool take(char c) {
+        if (at_ < t_.size() && t_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
     }
-    bool close() {
-        if (depth_ == 1) commit();
-        --depth_;
-        return true;
+    /// A text from its opening quote to its closing one; false when the file ends inside it.
+    bool readString(std::string& out) {
+        ++at_;
+        while (at_ < t_.size()) {
+            const char c = t_[at_++];
+            if (c == '"') return true;
+            if (c == '\\') {
+                if (at_ >= t_.size()) return false;
+                out += '\\';
+                out += t_[at_++];
+            } else {
+                out += c;
+            }
+        }
+        return false;
     }
-    /// A value is whole once the next key or the end of the table follows it.
-    void commit() {
-        if (!value_.is_null() &&
-            std::find(keepsakeKeys.begin(), keepsakeKeys.end(), key_) != keepsakeKeys.end())
-            kept[key_] = value_;
-        value_ = Json();
+    /// True, false, or a number that something follows; nothing for anything else.
+    std::optional<Json> readScalar() {
+        for (const auto& [word, value] : {std::pair{"true", true}, std::pair{"false", false}}) {
+            const std::size_t n = std::char_traits<char>::length(word);
+            if (t_.compare(at_, n, word) == 0) {
+                at_ += n;
+                return Json(value);
+            }
+        }
+        std::size_t end = at_;
+        while (end < t_.size() && std::string_view("0123456789+-.eE").find(t_[end]) != std::string_view::npos)
+            ++end;
+        if (end == at_ || end >= t_.size()) return std::nullopt;
+        Json v = Json::parse(t_.substr(at_, end - at_), nullptr, false);
+        at_ = end;
+        if (v.is_discarded() || !v.is_number()) return std::nullopt;
+        return v;
     }
 
-    int depth_ = 0;
-    std::string key_;
-    Json value_;
+    const std::string& t_;
+    std::size_t at_ = 0;
 };
 
 }  // namespace
 
 Json readableKeepsakes(const std::string& text) {
-    KeepsakeReader reader;
-    Json::sax_parse(text, &reader);
-    return reader.kept;
+    return KeepsakeScanner(text).scan();
+}
+
+std::optional<double> highScoreOf(const Json& settings) {
+    if (!settings.is_object() || !settings.contains("highScore") || !settings["highScore"].is_number())
+        return std::nullopt;
+    const double v = settings["highScore"].get<double>();
+    // A score is cash points and bonuses: far inside what a trillion dollars would give.
+    if (!std::isfinite(v) || v < -static_cast<double>(mostMoney) || v > static_cast<double>(mostMoney))
+        return std::nullopt;
+    return v;
 }
 
 bool gameInProgress(const Json& settings) {
@@ -356,13 +414,13 @@ bool gameInProgress(const Json& settings) {
 
 int crownsOf(const Json& settings) {
     int crowns = 0;
-    readKeepsake(settings, "crowns", crowns);
+    readKeepsake(settings, "crowns", crowns, -mostCrowns, mostCrowns);
     return std::max(crowns, 0);
 }
 
 void readKeepsakes(const Json& t, Game& game) {
     auto get = [&t](const char* key, auto& field) { readKeepsake(t, key, field); };
-    get("crowns", game.keep.crowns);
+    readKeepsake(t, "crowns", game.keep.crowns, -mostCrowns, mostCrowns);
     game.keep.crowns = std::max(game.keep.crowns, 0);
     for (int i = 1; i <= styleCount; ++i) {
         const std::string key = "style" + std::to_string(i);
@@ -418,7 +476,7 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
             const Slots gs{gangA};
             ClubRecord& c = clubs[static_cast<std::size_t>(g)];
             c.name = text(gs.at(1), club + "'s name");
-            c.cash = whole(gs.at(2), club + "'s cash");
+            c.cash = money(gs.at(2), club + "'s cash");
             c.count = small(gs.at(3), club + "'s soldier count");
             if (c.count != static_cast<int>(roster.size())) throw Fault{club + "'s soldier count is wrong"};
             c.personality = gs.at(4).is_null() ? 0 : small(gs.at(4), club + "'s style of play");
@@ -428,13 +486,14 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
             if (g == playerClub) {
                 const auto grade = weaponFromGrade(small(gs.at(8), "the gun offer's grade"));
                 if (!grade) throw Fault{"the gun offer has an unknown grade"};
-                c.offer = {*grade, small(gs.at(9), "the gun offer's quantity"),
-                           whole(gs.at(10), "the gun offer's cost"),
+                // A batch is a few guns at a few thousand dollars each; their price is paid in one sum.
+                c.offer = {*grade, between(gs.at(9), "the gun offer's quantity", 0, 100),
+                           between(gs.at(10), "the gun offer's cost", 0, 1000000),
                            small(gs.at(11), "the gun offer's state")};
             }
             c.stash = {small(gs.at(12), club + "'s stash column"), small(gs.at(13), club + "'s stash row")};
             if (!game.grid.contains(c.stash)) throw Fault{club + "'s stash is off the map"};
-            c.earnEstimate = whole(gs.at(14), club + "'s last month");
+            c.earnEstimate = money(gs.at(14), club + "'s last month");
             c.armor = stock(gs.at(15), club + "'s suits of armour");
             const Json& cap = captainsJ[static_cast<std::size_t>(g - 1)];
             if (cap.is_array() && cap.size() >= 7) {
@@ -473,6 +532,7 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
             tips[static_cast<std::size_t>(n)] = small(messagesJ[static_cast<std::size_t>(n - 1)], "a tip");
         turn = small(need(settings, "turn"), "the month");
         if (turn < 1) throw Fault{"the month is before the first"};
+        if (turn > 100000) throw Fault{"the month is out of range"};  // eight thousand years of play
         trials = settings.contains("trials") && flag(settings["trials"], "the trials");
         difficulty = settings.contains("difficulty") ? small(settings["difficulty"], "the difficulty") : 1;
         if (difficulty < 1 || difficulty > 4) throw Fault{"the difficulty is unknown"};
@@ -481,7 +541,7 @@ std::optional<LoadError> restore(const Json& settings, const Json& store, Game& 
         yearsDeaths =
             settings.contains("yearsDeaths") ? small(settings["yearsDeaths"], "the year's deaths") : 0;
         totalKills = settings.contains("totalKills") ? small(settings["totalKills"], "the expels") : 0;
-        drugsSold = settings.contains("drugsSold") ? whole(settings["drugsSold"], "the sales") : 0;
+        drugsSold = settings.contains("drugsSold") ? money(settings["drugsSold"], "the sales") : 0;
         currentStyle =
             settings.contains("currentStyle") ? small(settings["currentStyle"], "the style pack") : 1;
         if (currentStyle < 1 || currentStyle > styleCount) throw Fault{"the style pack is unknown"};

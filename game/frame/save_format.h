@@ -37,10 +37,13 @@ int crownsOf(const Json& settings);
 /// Reads every key it can; a key of the wrong type keeps its default.
 void readKeepsakes(const Json& settings, Game& game);
 
-/// What can still be read of a settings file that is damaged: the keepsakes and the high score
-/// among its leading keys, each taken only once the file goes on whole past it (a file cut short
-/// inside "crowns": 12 does not give 1 crown). Nothing of the game in progress is taken.
+/// What can still be read of a settings file that is damaged: every keepsake and the high score
+/// whose key and value are whole, wherever the damage lies (a file cut short inside "crowns": 12
+/// does not give 1 crown). Nothing of the game in progress is taken.
 Json readableKeepsakes(const std::string& text);
+
+/// The high score a settings table holds: nothing when it holds none, or one that no play makes.
+std::optional<double> highScoreOf(const Json& settings);
 
 /// Why a saved game could not be read, for the alert; empty when it was read.
 struct LoadError {

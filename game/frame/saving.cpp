@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "game/extras/rules/game_over.h"
 #include "game/frame/mapscene.h"
+#include "game/frame/save_files.h"
 #include "game/frame/save_format.h"
 #include "game/frame/tips.h"
 
@@ -10,17 +11,37 @@ namespace dm::frame {
 using ui::PopupKind;
 
 bool MapScene::restoreGame() {
-    bool damaged = false;
-    const auto store = files_->loadStore(&damaged);
+    const auto backToMenu = [](int) {
+        eng::engine().scenes().remove("mapscene");
+        eng::engine().scenes().go("menuscene", 100);
+    };
+    save::FileState state = save::FileState::Absent;
+    const auto store = files_->loadStore(&state);
+    if (state == save::FileState::Unreadable) {
+        // Neither kept aside nor given up: the menu offers it again once it can be read.
+        eng::engine().services().alert(
+            "Saved Game Unreadable",
+            save::unreadableText(*files_->unreadable()) + " It has been left as it is.", {"OK"}, backToMenu);
+        return false;
+    }
     std::optional<save::LoadError> error;
     if (!store)
-        error = save::LoadError{damaged ? "the saved clubs are unreadable" : "the saved clubs are missing"};
+        error = save::LoadError{state == save::FileState::Damaged ? "the saved clubs are unreadable"
+                                                                  : "the saved clubs are missing"};
     else
         error = save::restore(settings_, *store, *game_);
     if (error) {
         // Nothing of it was loaded: keep the files aside, keep what outlives a game, and go back
         // to the menu, which then offers a new game.
-        files_->keepDamaged();
+        if (!files_->keepDamaged()) {
+            // Without a copy it is not given up: the next save would write over it.
+            eng::engine().services().alert("Saved Game Damaged",
+                                           "The saved game could not be read (" + error->what +
+                                               "). It could not be kept aside, so it has been left as it "
+                                               "is: the menu still offers it.",
+                                           {"OK"}, backToMenu);
+            return false;
+        }
         settings_["data"] = false;
         const std::string next = files_->saveSettings(settings_)
                                      ? "; start a new game from the menu."
@@ -28,10 +49,7 @@ bool MapScene::restoreGame() {
         eng::engine().services().alert(
             "Saved Game Damaged",
             "The saved game could not be read (" + error->what + "). It has been kept aside" + next, {"OK"},
-            [](int) {
-                eng::engine().scenes().remove("mapscene");
-                eng::engine().scenes().go("menuscene", 100);
-            });
+            backToMenu);
         return false;
     }
     if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();
@@ -87,9 +105,7 @@ void MapScene::saveGame() {
 }
 
 bool MapScene::recordHighScore(std::int64_t total) {
-    std::optional<double> stored;
-    if (settings_.contains("highScore") && settings_["highScore"].is_number())
-        stored = settings_["highScore"].get<double>();
+    const std::optional<double> stored = save::highScoreOf(settings_);
     const bool beaten = beatsHighScore(stored, total);
     if (beaten) settings_["highScore"] = total;
     files_->saveSettings(settings_);

@@ -1,15 +1,21 @@
 // The game's frame by taps: a new game in each city, a month saved and resumed, the reset, the
 // menu's unlock, and the message popup's rules.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
+#include "engine/storage.h"
 #include "game/frame/mapscene.h"
 #include "game/model/format.h"
 #include "game/ui/messages.h"
+#include "tests/support/as_player.h"
 #include "tools/driver/driver.h"
 
 namespace dm {
@@ -510,6 +516,148 @@ TEST_F(Frame, UnreadableSettingsAreKeptAsideOnceWithTheKeepsakesThatCanBeRead) {
     start();
     EXPECT_FALSE(std::filesystem::exists(data_ / "settings.json"));
     EXPECT_TRUE(d().shows("-unlock-\nChicago 1925"));
+}
+
+TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
+    namespace fs = std::filesystem;
+    const json saved{{"city", "Baltimore"}, {"data", true}, {"turn", 3},
+                     {"crowns", 23},        {"chicago", 1}, {"highScore", 4200}};
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // in the folder that holds the saved settings
+        std::vector<std::string> notHis;            // files the player may not read
+        const char* tap;                            // on the menu before the alert, if any
+        const char* title;
+        const char* told;
+    } cases[] = {
+        {"unreadable settings",
+         [](const fs::path& f) { fs::permissions(f / "settings.json", fs::perms::none); },
+         {"settings.json"},
+         nullptr,
+         "Saved Game Unreadable",
+         "The saved game cannot be read: settings.json is there, but it could not be read (permission "
+         "denied). It has been left as it is, and no game can be saved until it can be read."},
+        {"an unreadable store",
+         [](const fs::path& f) {
+             std::ofstream(f / "store.json") << "{}";
+             fs::permissions(f / "store.json", fs::perms::none);
+         },
+         {"store.json"},
+         "Resume",
+         "Saved Game Unreadable",
+         "The saved game cannot be read: store.json is there, but it could not be read (permission "
+         "denied). It has been left as it is."},
+        {"a pipe for the settings",
+         [](const fs::path& f) {
+             fs::remove(f / "settings.json");
+             ::mkfifo((f / "settings.json").c_str(), 0600);
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started."},
+        {"a folder for the store",
+         [](const fs::path& f) { fs::create_directory(f / "store.json"); },
+         {},
+         "Resume",
+         "Saved Game Damaged",
+         "The saved game could not be read (the saved clubs are unreadable). It has been kept aside; start "
+         "a new game from the menu."},
+        {"damaged settings in a read-only folder",
+         [](const fs::path& f) {
+             std::ofstream(f / "settings.json") << R"({"city": "Bal)"
+                                                   "\xff"
+                                                   R"(", "crowns": 23, "chicago": 1, "da)";
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read, and they could not be kept aside, so they have been left as "
+         "they are and no game can be saved."},
+        {"a second copy of the game",
+         [](const fs::path& f) {
+             // The first copy, as it holds the folder while it runs.
+             const int fd = ::open((f / "running.lock").c_str(), O_RDWR | O_CREAT, 0600);
+             ::flock(fd, LOCK_EX);
+         },
+         {},
+         nullptr,
+         "Already Running",
+         "Dravik Morrant is already running on these saved games. This copy leaves them alone, so its games "
+         "cannot be saved. Play on."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver_.reset();
+        data_ = fs::temp_directory_path() / ("dravik-hostile-" + std::to_string(std::random_device{}()));
+        fs::create_directories(data_);
+        std::ofstream(data_ / "settings.json") << saved.dump();
+        c.make(data_);
+        std::vector<fs::path> notHis;
+        for (const auto& n : c.notHis) notHis.push_back(data_ / n);
+        const std::string before = eng::readWhole(data_ / "settings.json").value_or("");
+        testing::asPlayer(
+            data_,
+            [&] {
+                start();
+                if (c.tap) {
+                    ASSERT_TRUE(d().tap(c.tap));
+                    d().wait(300);
+                }
+                EXPECT_NE(d().requests().dump().find(c.title), std::string::npos);
+                EXPECT_TRUE(d().shows(c.told));
+                ASSERT_TRUE(d().tap("OK"));
+                d().wait(300);
+                const bool offered = d().shows("Resume");
+                if (c.title == std::string("Saved Game Unreadable")) {
+                    // Nothing is played over it: a new game is not started, the game stays offered.
+                    EXPECT_EQ(offered, c.tap != nullptr);
+                    if (!offered) {
+                        ASSERT_TRUE(d().tap("Poetown\n1985"));
+                        d().wait(300);
+                        EXPECT_TRUE(d().shows(
+                            "The game could not be saved, so the new game has not started. Try again."));
+                    }
+                } else if (c.title == std::string("Already Running")) {
+                    // Played on, in memory; the folder keeps what it held.
+                    EXPECT_TRUE(d().shows("Poetown\n1985"));
+                    newGame("Poetown\n1985");
+                    playMonth();
+                }
+                driver_.reset();
+            },
+            notHis);
+        fs::permissions(data_, fs::perms::owner_all);
+        for (const auto& n : c.notHis)
+            fs::permissions(data_ / n, fs::perms::owner_read | fs::perms::owner_write);
+        // Only what was damaged is set aside; all else stays as it was.
+        const bool setAside = c.told == std::string(cases[2].told) || c.told == std::string(cases[3].told);
+        if (!setAside) {
+            EXPECT_EQ(eng::readWhole(data_ / "settings.json"), before);
+        }
+        fs::remove_all(data_);
+    }
+}
+
+TEST_F(Frame, WithoutAFolderTheGameIsToldSoAndPlaysOn) {
+    namespace fs = std::filesystem;
+    const fs::path here = fs::current_path();
+    fs::current_path(data_);
+    driver_.reset();
+    tools::DriverOptions o;
+    o.seed = 9;  // and no folder, as with no home
+    driver_ = std::make_unique<tools::Driver>(o);
+    EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
+    EXPECT_TRUE(d().shows("There is no folder to keep saved games in, so games cannot be saved. Play on."));
+    ASSERT_TRUE(d().tap("OK"));
+    newGame("Poetown\n1985");
+    playMonth();
+    EXPECT_EQ(game().turn, 2);
+    EXPECT_EQ(d().requests().dump().find("Not Saved"), std::string::npos);  // told once
+    driver_.reset();
+    EXPECT_TRUE(fs::is_empty(data_));  // nothing beside the game
+    fs::current_path(here);
 }
 
 TEST_F(Frame, ASecondMessageIsDroppedAndTheOverlayFollowsTheStack) {

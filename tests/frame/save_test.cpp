@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include "engine/storage.h"
 #include "game/crew/rules/new_game.h"
 #include "game/frame/save_files.h"
 #include "game/frame/save_format.h"
+#include "tests/support/as_player.h"
 #include "tests/support/exact.h"
 
 namespace dm {
@@ -146,6 +152,17 @@ TEST(SavedGame, ADamagedSaveIsRefusedWholeAndChangesNothing) {
         {"no city", [](Saved& s) { s.settings.erase("city"); }},
         {"heat past any number",
          [](Saved& s) { s.store["soldiers"][0][0][6] = std::numeric_limits<double>::infinity(); }},
+        // Numbers past what play makes, whose sums and products would pass a 64-bit count.
+        {"a gun offer worth more than a count holds",
+         [](Saved& s) {
+             s.store["gangs"][0][8] = 1000000000;
+             s.store["gangs"][0][9] = 9007199254740992.0;
+         }},
+        {"a gun offer of a million guns", [](Saved& s) { s.store["gangs"][0][8] = 1000000; }},
+        {"cash of 2^53", [](Saved& s) { s.store["gangs"][2][1] = 9007199254740992.0; }},
+        {"a last month of 2^53", [](Saved& s) { s.store["gangs"][1][13] = -9007199254740992.0; }},
+        {"sales of 2^53", [](Saved& s) { s.settings["drugsSold"] = 9007199254740992.0; }},
+        {"a month past any game", [](Saved& s) { s.settings["turn"] = 1000000000; }},
     };
     for (const Damage& d : cases) {
         Saved bad = good;
@@ -169,9 +186,23 @@ TEST(SavedGame, KeepsakesAreReadKeyByKey) {
     save::readKeepsakes(json{{"crowns", -4}}, game);
     EXPECT_EQ(game.keep.crowns, 0);
     save::readKeepsakes(json{{"crowns", 5}}, game);
-    save::readKeepsakes(json{{"crowns", 1e300}, {"chicago", -1e12}}, game);  // more than the field holds
-    EXPECT_EQ(game.keep.crowns, 5);
-    EXPECT_EQ(game.keep.chicago, 0);
+    // More than the field holds, or than play gives.
+    for (const json& past : {json{{"crowns", 1e300}, {"chicago", -1e12}}, json{{"crowns", 2147483647}},
+                             json{{"crowns", 7.5}, {"chicago", 9}}}) {
+        save::readKeepsakes(past, game);
+        EXPECT_EQ(game.keep.crowns, 5) << past;
+        EXPECT_EQ(game.keep.chicago, 0) << past;
+        EXPECT_EQ(save::crownsOf(past), 0) << past;
+    }
+    // A high score is shown and beaten only when play could have made it.
+    const std::pair<json, std::optional<double>> scores[] = {{900, 900},
+                                                             {-4100, -4100},
+                                                             {1e308, std::nullopt},
+                                                             {-1e308, std::nullopt},
+                                                             {9223372036854775807LL, std::nullopt},
+                                                             {"lots", std::nullopt}};
+    for (const auto& [stored, shown] : scores)
+        EXPECT_EQ(save::highScoreOf(json{{"highScore", stored}}), shown) << stored;
 }
 
 class SaveFilesTest : public ::testing::Test {
@@ -219,12 +250,12 @@ TEST_F(SaveFilesTest, AnInterruptedSaveComesBackOldOrNewWhole) {
 }
 
 TEST_F(SaveFilesTest, AFailedWriteSaysSoAndKeepsTheOldSave) {
-    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     save::SaveFiles files(folder);
     ASSERT_TRUE(files.save(json{{"turn", 1}}, json{{"gangs", 1}}));
     std::filesystem::permissions(folder,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(files.save(json{{"turn", 2}}, json{{"gangs", 2}}));
+    // A read-only folder does not stop root: the save is tried as the player.
+    testing::asPlayer(folder, [&] { EXPECT_FALSE(files.save(json{{"turn", 2}}, json{{"gangs", 2}})); });
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(files.loadSettings(), (json{{"turn", 1}}));
     EXPECT_EQ(files.loadStore(), (json{{"gangs", 1}}));
@@ -288,9 +319,9 @@ TEST_F(SaveFilesTest, NestingFarDeeperThanASaveIsDamage) {
     std::ofstream(folder / save::SaveFiles::settingsName)
         << "{\"city\": \"Baltimore\", \"data\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
     save::SaveFiles files(folder);
-    bool damaged = false;
-    EXPECT_FALSE(files.loadSettings(&damaged).has_value());
-    EXPECT_TRUE(damaged);
+    save::FileState state = save::FileState::Absent;
+    EXPECT_FALSE(files.loadSettings(&state).has_value());
+    EXPECT_EQ(state, save::FileState::Damaged);
 }
 
 TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
@@ -300,6 +331,17 @@ TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
          json{{"allsound", true}, {"chicago", 1}}},
         {R"({"crowns": 3, "data": true, "highScore": 900, "turn": 5, "sty)",
          json{{"crowns", 3}, {"highScore", 900}}},
+        // Cut inside the next key: the comma already ended the count.
+        {R"({"chicago": 1, "crowns": 23, "da)", json{{"chicago", 1}, {"crowns", 23}}},
+        {R"({"crowns": 23,)", json{{"crowns", 23}}},
+        // Damage before the keepsakes costs only the key it is in.
+        {"{\"city\": \"Chi\xff\xfe"
+         R"(cago", "crowns": 23, "chicago": 1, "highScore": 4200, "sound": true})",
+         json{{"crowns", 23}, {"chicago", 1}, {"highScore", 4200}, {"sound", true}}},
+        {R"({"city": "\ud800", "crowns": 23, "chicago": 1, "highScore": 4200})",
+         json{{"crowns", 23}, {"chicago", 1}, {"highScore", 4200}}},
+        {R"({"crowns": 2, "turn": 5x, "chicago": 1, "data": tru, "highScore": 70})",
+         json{{"crowns", 2}, {"chicago", 1}, {"highScore", 70}}},
         // Texts and tables are no keepsakes, nor is anything inside a table.
         {R"({"crowns": "lots", "style2": {"crowns": 9}, "sound": false, "shareCrown": 1, "winCrown": [)",
          json{{"sound", false}, {"shareCrown", 1}}},
@@ -310,14 +352,233 @@ TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
     for (const auto& [text, kept] : cases) EXPECT_EQ(save::readableKeepsakes(text), kept) << text;
 }
 
-TEST_F(SaveFilesTest, DamagedFilesAreKeptAside) {
-    save::SaveFiles files(folder);
-    std::ofstream(folder / save::SaveFiles::settingsName) << "{not json";
-    bool damaged = false;
-    EXPECT_FALSE(files.loadSettings(&damaged).has_value());
-    EXPECT_TRUE(damaged);
-    const auto kept = files.keepDamaged();
-    EXPECT_TRUE(std::filesystem::exists(kept));
+namespace fs = std::filesystem;
+
+int keptAside(const fs::path& folder, const std::string& name) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        n += e.path().filename().string().starts_with(name + ".damaged-");
+    return n;
+}
+
+const json savedSettings{{"city", "Baltimore"}, {"data", true}, {"turn", 3},
+                         {"crowns", 23},        {"chicago", 1}, {"highScore", 4200}};
+const json savedStore{{"gangs", 1}};
+
+TEST_F(SaveFilesTest, WhatIsNoSaveFileIsDamageAndIsMovedAsideOnce) {
+    // Each must be told at once for what it is: a pipe would hold the game in its first read for
+    // good, and a device read without end.
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::create_directory(f);
+             std::ofstream(f / "inside") << "x";
+         }},
+        {"a link to a folder", [](const fs::path& f) { fs::create_directory_symlink("/", f); }},
+    };
+    for (const auto& c : cases)
+        for (const char* name : {save::SaveFiles::settingsName, save::SaveFiles::storeName}) {
+            SCOPED_TRACE(std::string(c.what) + " as " + name);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            ASSERT_TRUE(save::SaveFiles(folder).save(savedSettings, savedStore));
+            fs::remove(folder / name);
+            c.make(folder / name);
+            for (int start = 1; start <= 2; ++start) {
+                save::SaveFiles files(folder);
+                files.recover();
+                save::FileState state = save::FileState::Whole;
+                if (name == std::string(save::SaveFiles::settingsName)) {
+                    EXPECT_FALSE(files.loadSettings(&state));
+                    EXPECT_EQ(state, start == 1 ? save::FileState::Damaged : save::FileState::Absent);
+                    if (start == 1) {
+                        EXPECT_EQ(files.setDamagedSettingsAside().first, save::Aside::Done);
+                    }
+                } else {
+                    EXPECT_FALSE(files.loadStore(&state));
+                    EXPECT_EQ(state, start == 1 ? save::FileState::Damaged : save::FileState::Absent);
+                    if (start == 1) {
+                        EXPECT_TRUE(files.keepDamaged());
+                    }
+                }
+                // Moved aside at the first start, and nothing more at the next.
+                EXPECT_EQ(keptAside(folder, name), 1);
+                EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
+            }
+        }
+}
+
+TEST_F(SaveFilesTest, ASaveFarLargerThanAnyRealOneStillLoads) {
+    json big = savedSettings;
+    big["unknown"] = std::string(50 << 20, 'x');
+    std::ofstream(folder / save::SaveFiles::settingsName) << big.dump();
+    save::FileState state = save::FileState::Absent;
+    EXPECT_EQ(save::SaveFiles(folder).loadSettings(&state), big);
+    EXPECT_EQ(state, save::FileState::Whole);
+    // Past the bound, a file is not read at all.
+    EXPECT_EQ(eng::readFile(folder / save::SaveFiles::settingsName, 1000).found, eng::Found::TooLarge);
+    EXPECT_TRUE(eng::readFile(folder / save::SaveFiles::settingsName, 1000).text.empty());
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNeverWrittenOverNorSetAside) {
+    for (const char* name :
+         {save::SaveFiles::settingsName, save::SaveFiles::storeName, save::SaveFiles::pendingName}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ASSERT_TRUE(save::SaveFiles(folder).save(savedSettings, savedStore));
+        const json pending{{"settings", savedSettings}, {"store", savedStore}};
+        if (name == std::string(save::SaveFiles::pendingName)) std::ofstream(folder / name) << pending.dump();
+        fs::permissions(folder / name, fs::perms::none);  // as after the game was run as root
+        const std::string before = eng::readWhole(folder / save::SaveFiles::settingsName).value_or("");
+        testing::asPlayer(
+            folder,
+            [&] {
+                save::SaveFiles files(folder);
+                files.recover();
+                save::FileState settings = save::FileState::Absent, store = save::FileState::Absent;
+                files.loadSettings(&settings);
+                files.loadStore(&store);
+                EXPECT_TRUE(settings == save::FileState::Unreadable || store == save::FileState::Unreadable);
+                ASSERT_TRUE(files.unreadable());
+                EXPECT_EQ(files.unreadable()->file, name);
+                EXPECT_EQ(files.unreadable()->error, EACCES);
+                EXPECT_EQ(save::unreadableText(*files.unreadable()),
+                          std::string("The saved game cannot be read: ") + name +
+                              " is there, but it could not be read (permission denied).");
+                // No save, whether whole or of the settings alone, and no copy.
+                EXPECT_FALSE(files.saveSettings(json{{"city", "Chicago"}}));
+                EXPECT_FALSE(files.save(json{{"city", "Chicago"}}, savedStore));
+                EXPECT_FALSE(save::SaveFiles(folder).saveSettings(json{{"city", "Chicago"}}));
+            },
+            {folder / name});
+        fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(eng::readWhole(folder / save::SaveFiles::settingsName), before);
+        EXPECT_TRUE(fs::exists(folder / name));
+        EXPECT_EQ(keptAside(folder, save::SaveFiles::settingsName), 0);
+        EXPECT_EQ(keptAside(folder, save::SaveFiles::storeName), 0);
+    }
+}
+
+TEST_F(SaveFilesTest, DamagedFilesAreKeptAsideEachUnderANameOfItsOwn) {
+    // Three damaged starts within one second: three copies, none written over another.
+    for (const char* text : {"{not json", "{still not", "{nor this"}) {
+        std::ofstream(folder / save::SaveFiles::settingsName) << text;
+        save::SaveFiles files(folder);
+        save::FileState state = save::FileState::Absent;
+        EXPECT_FALSE(files.loadSettings(&state).has_value());
+        EXPECT_EQ(state, save::FileState::Damaged);
+        EXPECT_TRUE(files.keepDamaged());
+    }
+    std::set<std::string> copies;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("settings.json.damaged-"))
+            copies.insert(eng::readWhole(e.path()).value_or(""));
+    EXPECT_EQ(copies, (std::set<std::string>{"{not json", "{still not", "{nor this"}));
+    // The same damage found again is not copied again.
+    EXPECT_TRUE(save::SaveFiles(folder).keepDamaged());
+    EXPECT_EQ(keptAside(folder, save::SaveFiles::settingsName), 3);
+}
+
+TEST_F(SaveFilesTest, SettingAsideSaysWhatItCouldDo) {
+    const std::string damaged = R"({"crowns": 23, "chicago": 1, "city": "Chi)";
+    const json readable{{"crowns", 23}, {"chicago", 1}};
+    {
+        // The damaged file cannot be replaced: kept once, and said so at every start.
+        std::ofstream(folder / save::SaveFiles::settingsName) << damaged;
+        fs::create_directories(folder / "settings.json.new");
+        for (int start = 1; start <= 2; ++start) {
+            const auto [aside, now] = save::SaveFiles(folder).setDamagedSettingsAside();
+            EXPECT_EQ(aside, save::Aside::NotReplaced);
+            EXPECT_EQ(now, readable);
+            EXPECT_EQ(keptAside(folder, save::SaveFiles::settingsName), 1);
+            EXPECT_EQ(eng::readWhole(folder / save::SaveFiles::settingsName), damaged);
+        }
+        fs::remove(folder / "settings.json.new");
+        EXPECT_EQ(save::SaveFiles(folder).setDamagedSettingsAside().first, save::Aside::Done);
+        EXPECT_EQ(save::SaveFiles(folder).loadSettings(), readable);
+        EXPECT_EQ(keptAside(folder, save::SaveFiles::settingsName), 1);
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        // A folder that cannot be written: nothing kept, nothing changed.
+        std::ofstream(folder / save::SaveFiles::settingsName) << damaged;
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        testing::asPlayer(folder, [&] {
+            save::SaveFiles files(folder);
+            const auto [aside, now] = files.setDamagedSettingsAside();
+            EXPECT_EQ(aside, save::Aside::NotKept);
+            EXPECT_EQ(now, readable);
+            EXPECT_FALSE(files.keepDamaged());
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(keptAside(folder, save::SaveFiles::settingsName), 0);
+        EXPECT_EQ(eng::readWhole(folder / save::SaveFiles::settingsName), damaged);
+    }
+}
+
+TEST_F(SaveFilesTest, WithoutAFolderNothingIsWrittenBesideTheGame) {
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
+    for (const fs::path& none : {fs::path(), fs::path("saves"), folder / "not-made"}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(save::claimFolder(none), save::FolderUse::None);
+        save::SaveFiles files(none);
+        EXPECT_FALSE(files.onDisk());
+        // Played on: kept for this run, in memory.
+        EXPECT_TRUE(files.save(savedSettings, savedStore));
+        EXPECT_EQ(save::SaveFiles(none).loadSettings(), savedSettings);
+    }
+    EXPECT_FALSE(eng::writeWhole("settings.json", "{}"));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_FALSE(fs::exists(folder / "not-made"));
+    fs::current_path(here);
+}
+
+TEST_F(SaveFilesTest, ASecondCopyOfTheGameLeavesTheFolderAlone) {
+    // The first copy is another process, holding the folder until it dies.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const bool ours = save::claimFolder(folder) == save::FolderUse::Ours;
+        (void)!::write(ready[1], ours ? "y" : "n", 1);
+        ::pause();
+        std::_Exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    ASSERT_TRUE(fs::exists(folder / save::SaveFiles::lockName));
+    {
+        // This is the second copy: its saves stay in memory, and the folder keeps what it had.
+        std::ofstream(folder / save::SaveFiles::settingsName) << savedSettings.dump();
+        EXPECT_EQ(save::claimFolder(folder), save::FolderUse::Taken);
+        save::SaveFiles files(folder);
+        EXPECT_FALSE(files.onDisk());
+        EXPECT_TRUE(files.save(json{{"city", "Chicago"}}, savedStore));
+        EXPECT_EQ(eng::readWhole(folder / save::SaveFiles::settingsName), savedSettings.dump());
+        EXPECT_FALSE(fs::exists(folder / save::SaveFiles::storeName));
+    }
+    // Once the first copy has died, a copy started now has the folder.
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) std::_Exit(save::claimFolder(folder / "." / "") == save::FolderUse::Ours ? 0 : 1);
+    int status = 0;
+    ::waitpid(next, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 }  // namespace

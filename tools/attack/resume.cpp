@@ -64,15 +64,17 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach re
     // As the menu and then the game scene open the folder.
     save::SaveFiles files(folder);
     files.recover();
-    bool damaged = false;
-    const auto settings = files.loadSettings(&damaged);
-    if (damaged) {
+    save::FileState state = save::FileState::Absent;
+    const auto settings = files.loadSettings(&state);
+    if (state == save::FileState::Damaged) {
         if (reach == Reach::PlayOn) {
             // As the menu keeps them aside: once, so that the next start reads what was kept.
-            files.setDamagedSettingsAside();
-            bool still = false;
+            if (files.setDamagedSettingsAside().first != save::Aside::Done)
+                return {Outcome::Broken, "damaged settings could not be kept aside"};
+            save::FileState still = save::FileState::Absent;
             save::SaveFiles(folder).loadSettings(&still);
-            if (still) return {Outcome::Broken, "unreadable settings were not kept aside once"};
+            if (still == save::FileState::Damaged)
+                return {Outcome::Broken, "unreadable settings were not kept aside once"};
         }
         return {Outcome::Refused, "the settings are unreadable"};
     }
@@ -85,16 +87,17 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach re
     const bool saved = table.contains("data") && table["data"].is_boolean() && table["data"].get<bool>();
     if (!saved) return {Outcome::NewGame, ""};
     assignHomeCorners(game);
-    const auto store = files.loadStore(&damaged);
+    const auto store = files.loadStore(&state);
     std::optional<save::LoadError> error;
     if (!store)
-        error = save::LoadError{damaged ? "the store is unreadable" : "the store is missing"};
+        error = save::LoadError{state == save::FileState::Damaged ? "the store is unreadable"
+                                                                  : "the store is missing"};
     else
         error = save::restore(table, *store, game);
     if (error) {
         // As the game scene refuses it: kept aside, and the menu offers a new game.
         if (reach == Reach::Open) return {Outcome::Refused, error->what};
-        if (files.keepDamaged().empty()) return {Outcome::Broken, "a refused save was not kept aside"};
+        if (!files.keepDamaged()) return {Outcome::Broken, "a refused save was not kept aside"};
         nlohmann::json fresh = table;
         fresh["data"] = false;
         files.saveSettings(fresh);

@@ -140,6 +140,12 @@ class DriverServices : public eng::Services {
 
 }  // namespace
 
+/// The folder as the game is given it, a whole path (the game never writes beside where it starts).
+DriverOptions withFolder(DriverOptions o) {
+    if (!o.data.empty()) o.data = std::filesystem::absolute(o.data);
+    return o;
+}
+
 struct Driver::Impl {
     DriverOptions options;
     std::int64_t clock = 0;
@@ -149,10 +155,11 @@ struct Driver::Impl {
     std::unique_ptr<eng::Engine> engine;
 
     explicit Impl(DriverOptions o)
-        : options(std::move(o)),
+        : options(withFolder(std::move(o))),
           screen(options.width, options.height, options.assets),
           services(screen.renderer(), options) {
-        std::filesystem::create_directories(options.data);
+        // An empty folder stands for a home with none: the game then keeps nothing.
+        if (!options.data.empty()) std::filesystem::create_directories(options.data);
         frame::fixSeed(options.seed);
         engine = std::make_unique<eng::Engine>(
             screen.renderer(), audio, services, [this] { return clock; }, options.assets);
