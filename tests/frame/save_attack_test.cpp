@@ -41,6 +41,9 @@ TEST(SaveUnderAttack, ASmallRunFindsNoFault) {
     }
     EXPECT_GT(loaded, 0);
     EXPECT_GT(refused, 0);
+    // Every save carried crowns, the unlock and a high score, and every start after a mutation
+    // found those that the damage had left whole.
+    EXPECT_EQ(f.keepsakesKept, o.mutations);
     // A save with no room for its first file is refused and said so; the old save stood.
     EXPECT_GT(f.disk.told, 0);
     EXPECT_GT(f.disk.old, 0);

@@ -10,6 +10,8 @@
 
 #include "game/frame/mapscene.h"
 #include "game/frame/save_files.h"
+#include "game/frame/save_format.h"
+#include "game/model/format.h"
 #include "tools/attack/mutate.h"
 #include "tools/attack/scene_start.h"
 #include "tools/soak/plan.h"
@@ -24,6 +26,50 @@ using nlohmann::json;
 
 double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// What the player's earlier games left: crowns, the third city and a high score, carried by every
+/// save of the run.
+const json earlier{{"crowns", 40}, {"chicago", 1}, {"style5", 1}, {"highScore", 987654}};
+
+/// The keepsakes a start must still find after a mutated file: all of the original's after damage
+/// to the store, and, after damage to the settings, each that stands whole before the first byte
+/// that differs (every one of them when the file was only cut short).
+std::string lostKeepsakes(const json& base, const std::string& baseText, const std::string& file,
+                          const std::string& mutated, const json& now) {
+    std::vector<std::string> expected;
+    if (file == save::SaveFiles::storeName) {
+        for (const char* key : carriedKeepsakes) expected.push_back(key);
+    } else if (file == save::SaveFiles::settingsName) {
+        if (!json::parse(mutated, nullptr, false).is_discarded()) return "";  // read as it now is
+        std::size_t same = 0;
+        while (same < mutated.size() && same < baseText.size() && mutated[same] == baseText[same]) ++same;
+        for (const char* key : carriedKeepsakes) {
+            const std::string pair = fmt::format("\"{}\": {}", key, base[key].dump());
+            const std::size_t at = baseText.find(pair);
+            if (at != std::string::npos && at + pair.size() < same) expected.push_back(key);
+        }
+    } else {
+        // A pending save that is whole brings its own settings; one that is not leaves the old ones.
+        const json pending = json::parse(mutated, nullptr, false);
+        if (pending.is_object() && pending.contains("settings")) return "";
+        for (const char* key : carriedKeepsakes) expected.push_back(key);
+    }
+    for (const std::string& key : expected)
+        if (!now.contains(key) || now[key] != base[key]) return "lost its " + key;
+    return "";
+}
+
+/// The settings that a start on the folder will read, found without changing the folder: those of
+/// a whole pending save, else the file's, else what can be read of it.
+json settingsAsFound(const fs::path& folder) {
+    const json pending = json::parse(readFile(folder / save::SaveFiles::pendingName), nullptr, false);
+    if (pending.is_object() && pending.contains("settings") && pending["settings"].is_object() &&
+        pending.contains("store") && pending["store"].is_object())
+        return pending["settings"];
+    const std::string text = readFile(folder / save::SaveFiles::settingsName);
+    const json settings = json::parse(text, nullptr, false);
+    return settings.is_object() ? settings : save::readableKeepsakes(text);
 }
 
 bool keptAside(const fs::path& folder) {
@@ -61,7 +107,7 @@ void Campaign::playGames() {
         plan.maxMonths = o_.months;
         const std::uint64_t seed = o_.seed + static_cast<std::uint64_t>(k);
         std::mt19937_64 rng(seed);
-        soak::Playthrough p(data, seed, "apple");
+        soak::Playthrough p(data, seed, "apple", 480, 854, earlier.dump());
         int lastTurn = 0;
         SaveBytes previous;
         p.afterEach = [&] {
@@ -116,7 +162,8 @@ void Campaign::keepSample(const fs::path& folder, const std::string& expect) {
     const fs::path to = o_.out / "samples" / std::to_string(samples_.size());
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(folder)) fs::copy(e.path(), to / e.path().filename());
-    samples_.push_back({to, expect});
+    const auto best = save::highScoreOf(settingsAsFound(to));
+    samples_.push_back({to, expect, best ? "High Score:\n" + insertCommas(*best) : ""});
 }
 
 void Campaign::mutateSaves() {
@@ -156,8 +203,17 @@ void Campaign::mutateSaves() {
         writeSave(folder, base);
         writeFile(folder / file, m.text);
         ::alarm(120);  // a hang ends the run, its files left in the folder
-        const Resumed r = resume(folder, o_.seed + static_cast<std::uint64_t>(i));
+        Resumed r = resume(folder, o_.seed + static_cast<std::uint64_t>(i));
         ::alarm(0);
+        if (r.outcome != Outcome::Broken) {
+            const json baseSettings = json::parse(base.settings);
+            const std::string lost =
+                lostKeepsakes(baseSettings, base.settings, file, m.text, settingsNow(folder));
+            if (lost.empty())
+                ++f_.keepsakesKept;
+            else
+                r = {Outcome::Broken, "the start " + lost};
+        }
         ++f_.mutants[m.kind][r.outcome];
         if (r.outcome == Outcome::Broken) {
             const fs::path keep = o_.out / fmt::format("broken-{}", i);
@@ -191,6 +247,8 @@ void Campaign::startSamples() {
             wrong = "the saved game did not open";
         if (!got.broken.empty()) wrong = got.broken;
         if (refused && alerted && !keptAside(s.folder)) wrong = "refused but not kept aside";
+        if (!s.highScore.empty() && !got.menuShowed.count(s.highScore))
+            wrong = "the menu did not show the " + s.highScore;
         if (!wrong.empty()) f_.failures.push_back(s.folder.string() + " (" + s.expect + "): " + wrong);
     }
 }
@@ -232,6 +290,10 @@ std::string report(const Figures& f, const Options& o) {
         "saved "
         "game, {} of them then played a month by taps\n\n",
         f.starts, f.started, f.startsRefused, f.startsOpened, f.monthsByTaps);
+    r += fmt::format(
+        "## Keepsakes\n\nEvery save carried crowns, the third city's unlock and a high score; after {} of "
+        "the {} mutations the start found all of them that the damage had left whole\n\n",
+        f.keepsakesKept, o.mutations);
     r += fmt::format("## Failures: {}\n\n", f.failureCount());
     for (const auto* list : {&f.kills.failures, &f.disk.failures, &f.failures})
         for (const std::string& line : *list) r += "- " + line + "\n";

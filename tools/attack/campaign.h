@@ -41,6 +41,7 @@ struct Figures {
     std::size_t saves = 0;                                  // real saves gathered from the games
     std::map<std::string, std::vector<int>> months;         // the months of those saves, by city
     int starts = 0, startsRefused = 0, startsOpened = 0, monthsByTaps = 0;
+    int keepsakesKept = 0;  // mutated saves after whose start the keepsakes were found as they should be
     double played = 0, mutated = 0, started = 0;  // seconds
     std::vector<std::string> failures;
     std::size_t failureCount() const {
@@ -57,7 +58,8 @@ class Campaign {
     /// A start to make later through the real screens, on a copy of a folder.
     struct Sample {
         std::filesystem::path folder;
-        std::string expect;  // "old", "new", "loaded", "refused" or "new game"
+        std::string expect;     // "old", "new", "loaded", "refused" or "new game"
+        std::string highScore;  // as the menu shows it, when the sample's settings hold one
     };
 
     void playGames();

@@ -27,6 +27,11 @@ SaveBytes killSave(const KillPlan& plan, int& cursor, KillTally& tally) {
     }
     ++tally.saves;
     const SaveState oldState = parsed(plan.old), newState = parsed(fresh);
+    // The old save and the new one both carry keepsakes, so a start that finds either whole has
+    // kept them.
+    for (const SaveState* s : {&oldState, &newState})
+        if (const std::string lack = missingKeepsakes(s->settings); !lack.empty())
+            tally.failures.push_back("a save to kill carries " + lack);
     const int steps = static_cast<int>(whole.steps.size());  // the last is the exit, all done
     for (int k = 0; k < plan.kills; ++k) {
         const int at = cursor++ % steps;

@@ -49,6 +49,19 @@ std::optional<SaveState> foundSave(const std::filesystem::path& folder) {
     return SaveState{std::move(*settings), std::move(*store)};
 }
 
+std::string missingKeepsakes(const nlohmann::json& settings) {
+    if (save::crownsOf(settings) <= 0) return "no crowns";
+    if (!settings.contains("chicago") || settings["chicago"] != 1) return "the third city locked";
+    if (!save::highScoreOf(settings)) return "no high score";
+    return "";
+}
+
+nlohmann::json settingsNow(const std::filesystem::path& folder) {
+    save::SaveFiles files(folder);
+    files.recover();
+    return files.loadSettings().value_or(nlohmann::json::object());
+}
+
 std::string brokenRecords(const Game& game) {
     if (std::string wrong = soak::checkRecords(game); !wrong.empty()) return wrong;
     for (int g = 1; g <= clubCount; ++g) {

@@ -41,6 +41,14 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach re
 /// What is wrong between the records of a game, or "".
 std::string brokenRecords(const Game& game);
 
+/// The keepsakes that every save of the attack carries, so that each check sees them kept: the
+/// crowns, the third city's unlock and the high score.
+inline constexpr const char* carriedKeepsakes[] = {"crowns", "chicago", "highScore"};
+/// What a save's settings lack of those keepsakes (none or no crowns, a locked city, no score), or "".
+std::string missingKeepsakes(const nlohmann::json& settings);
+/// The settings as a start on the folder finds them; an empty table when there are none.
+nlohmann::json settingsNow(const std::filesystem::path& folder);
+
 const char* outcomeName(Outcome outcome);
 
 }  // namespace dm::attack

@@ -26,6 +26,8 @@ SceneStart startScene(const std::filesystem::path& folder, std::uint64_t seed, b
     SceneStart out;
     d.wait(500);
     noteAlerts(d, out);
+    for (const eng::Item& i : d.look())
+        if (i.kind == "text") out.menuShowed.insert(i.name);
     if (d.tap("Resume")) d.wait(500);
     noteAlerts(d, out);
     frame::MapScene* scene = gameScene(d);

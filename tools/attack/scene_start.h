@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ struct SceneStart {
     std::vector<std::string> alerts;  // the titles of the alerts shown
     bool inGame = false;              // the game scene is open in its placing phase
     int turn = 0;
-    bool monthPlayed = false;  // a month was played to its close by taps
-    std::string broken;        // what is wrong with the records, or with the month played by taps
+    bool monthPlayed = false;          // a month was played to its close by taps
+    std::string broken;                // what is wrong with the records, or with the month played by taps
+    std::set<std::string> menuShowed;  // the texts of the menu before any tap
 };
 
 /// Starts the game on the folder; with `playMonth`, a game that opened then plays its month by

@@ -35,10 +35,11 @@ tools::DriverOptions options(const std::filesystem::path& data, std::uint64_t se
 }  // namespace
 
 Playthrough::Playthrough(std::filesystem::path data, std::uint64_t seed, std::string store, int width,
-                         int height)
+                         int height, const std::string& settings)
     : data_(std::move(data)), seed_(seed), store_(std::move(store)), width_(width), height_(height) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
+    if (!settings.empty()) std::ofstream(data_ / "settings.json") << settings;
     driver_ = std::make_unique<tools::Driver>(options(data_, seed_, store_, width_, height_));
 }
 

@@ -29,9 +29,10 @@ struct Tally {
 
 class Playthrough {
   public:
-    /// A fresh documents folder, the driver started on the menu with this seed.
+    /// A fresh documents folder, the driver started on the menu with this seed; `settings` are
+    /// there before the game starts, as a player's earlier games left them.
     Playthrough(std::filesystem::path data, std::uint64_t seed, std::string store, int width = 480,
-                int height = 854);
+                int height = 854, const std::string& settings = "");
     ~Playthrough();
 
     // Actions: each is logged in drive's syntax, run, and followed by the checks.
