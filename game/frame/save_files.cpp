@@ -258,8 +258,8 @@ nlohmann::json SaveFiles::unfinished(FileState* state, const char* key) const {
 bool SaveFiles::blocked() {
     if (unreadable_) return true;
     for (const char* name : {settingsName, storeName, pendingName}) {
-        // Opened, not read: a file that cannot even be opened is not written over.
-        const eng::ReadResult r = eng::readFile(folder_ / name, 0);
+        // Read through, as a failing disk may open a file and then fail to read it.
+        const eng::ReadResult r = eng::readFile(folder_ / name);
         if (r.found == eng::Found::Unreadable) {
             unreadable_ = Unreadable{name, r.error};
             return true;
