@@ -522,13 +522,28 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
     namespace fs = std::filesystem;
     const json saved{{"city", "Baltimore"}, {"data", true}, {"turn", 3},
                      {"crowns", 23},        {"chicago", 1}, {"highScore", 4200}};
+    const auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
+    // What comes after the alert: a new game is not started over a file that cannot be read.
+    const auto noNewGame = [this] {
+        EXPECT_FALSE(d().shows("Resume"));
+        ASSERT_TRUE(d().tap("Poetown\n1985"));
+        d().wait(300);
+        EXPECT_TRUE(d().shows("The game could not be saved, so the new game has not started. Try again."));
+    };
+    const auto stillOffered = [this] { EXPECT_TRUE(d().shows("Resume")); };
+    const auto newGameStarts = [this] {
+        newGame("Poetown\n1985");
+        playMonth();
+    };
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;  // in the folder that holds the saved settings
         std::vector<std::string> notHis;            // files the player may not read
         const char* tap;                            // on the menu before the alert, if any
-        const char* title;
+        const char* title;                          // of the alert, if one is due
         const char* told;
+        std::function<void()> then;
+        bool leftAlone;  // the settings file is as it was
     } cases[] = {
         {"unreadable settings",
          [](const fs::path& f) { fs::permissions(f / "settings.json", fs::perms::none); },
@@ -536,17 +551,21 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          nullptr,
          "Saved Game Unreadable",
          "The saved game cannot be read: settings.json is there, but it could not be read (permission "
-         "denied). It has been left as it is, and no game can be saved until it can be read."},
+         "denied). It has been left as it is, and no game can be saved until it can be read.",
+         noNewGame,
+         true},
         {"an unreadable store",
-         [](const fs::path& f) {
-             std::ofstream(f / "store.json") << "{}";
+         [&](const fs::path& f) {
+             write(f / "store.json", "{}");
              fs::permissions(f / "store.json", fs::perms::none);
          },
          {"store.json"},
          "Resume",
          "Saved Game Unreadable",
          "The saved game cannot be read: store.json is there, but it could not be read (permission "
-         "denied). It has been left as it is."},
+         "denied). It has been left as it is.",
+         stillOffered,
+         true},
         {"a pipe for the settings",
          [](const fs::path& f) {
              fs::remove(f / "settings.json");
@@ -555,44 +574,80 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          {},
          nullptr,
          "Settings Damaged",
-         "The saved settings could not be read. They have been kept aside, and a new game can be started."},
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         newGameStarts,
+         false},
+        {"a link to an endless device for the settings",
+         [](const fs::path& f) {
+             fs::remove(f / "settings.json");
+             fs::create_symlink("/dev/zero", f / "settings.json");
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [] {},
+         false},
         {"a folder for the store",
          [](const fs::path& f) { fs::create_directory(f / "store.json"); },
          {},
          "Resume",
          "Saved Game Damaged",
          "The saved game could not be read (the saved clubs are unreadable). It has been kept aside; start "
-         "a new game from the menu."},
+         "a new game from the menu.",
+         newGameStarts,
+         false},
         {"damaged settings in a read-only folder",
-         [](const fs::path& f) {
-             std::ofstream(f / "settings.json") << R"({"city": "Bal)"
-                                                   "\xff"
-                                                   R"(", "crowns": 23, "chicago": 1, "da)";
+         [&](const fs::path& f) {
+             write(f / "settings.json", "{\"city\": \"Bal\xff\", \"crowns\": 23, \"chicago\": 1, \"da");
              fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
          },
          {},
          nullptr,
          "Settings Damaged",
          "The saved settings could not be read, and they could not be kept aside, so they have been left as "
-         "they are and no game can be saved."},
+         "they are and no game can be saved.",
+         [this] { EXPECT_TRUE(d().shows("Chicago\n1925")); },  // what could be read of them
+         true},
+        {"settings cut inside the key after the crowns",
+         [&](const fs::path& f) { write(f / "settings.json", R"({"allsound": true, "crowns": 23, "da)"); },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+             EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 23 crowns"));
+         },
+         false},
+        {"a high score that no play makes",
+         [&](const fs::path& f) { write(f / "settings.json", R"({"crowns": 23, "highScore": 1e308})"); },
+         {},
+         nullptr,
+         nullptr,
+         "No Score ",
+         [] {},
+         true},
         {"a second copy of the game",
          [](const fs::path& f) {
              // The first copy, as it holds the folder while it runs.
-             const int fd = ::open((f / "running.lock").c_str(), O_RDWR | O_CREAT, 0600);
+             const int fd = ::open((f / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
              ::flock(fd, LOCK_EX);
          },
          {},
          nullptr,
          "Already Running",
          "Dravik Morrant is already running on these saved games. This copy leaves them alone, so its games "
-         "cannot be saved. Play on."},
+         "cannot be saved. Play on.",
+         newGameStarts,  // in memory
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         driver_.reset();
         data_ = fs::temp_directory_path() / ("dravik-hostile-" + std::to_string(std::random_device{}()));
         fs::create_directories(data_);
-        std::ofstream(data_ / "settings.json") << saved.dump();
+        write(data_ / "settings.json", saved.dump());
         c.make(data_);
         std::vector<fs::path> notHis;
         for (const auto& n : c.notHis) notHis.push_back(data_ / n);
@@ -605,35 +660,25 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
                     ASSERT_TRUE(d().tap(c.tap));
                     d().wait(300);
                 }
-                EXPECT_NE(d().requests().dump().find(c.title), std::string::npos);
-                EXPECT_TRUE(d().shows(c.told));
-                ASSERT_TRUE(d().tap("OK"));
-                d().wait(300);
-                const bool offered = d().shows("Resume");
-                if (c.title == std::string("Saved Game Unreadable")) {
-                    // Nothing is played over it: a new game is not started, the game stays offered.
-                    EXPECT_EQ(offered, c.tap != nullptr);
-                    if (!offered) {
-                        ASSERT_TRUE(d().tap("Poetown\n1985"));
-                        d().wait(300);
-                        EXPECT_TRUE(d().shows(
-                            "The game could not be saved, so the new game has not started. Try again."));
-                    }
-                } else if (c.title == std::string("Already Running")) {
-                    // Played on, in memory; the folder keeps what it held.
-                    EXPECT_TRUE(d().shows("Poetown\n1985"));
-                    newGame("Poetown\n1985");
-                    playMonth();
+                const std::string alerts = d().requests().dump();
+                if (c.title) {
+                    EXPECT_NE(alerts.find(c.title), std::string::npos);
+                } else {
+                    EXPECT_EQ(alerts.find("alert"), std::string::npos);
                 }
+                EXPECT_TRUE(d().shows(c.told));
+                if (c.title) {
+                    ASSERT_TRUE(d().tap("OK"));
+                }
+                d().wait(300);
+                c.then();
                 driver_.reset();
             },
             notHis);
         fs::permissions(data_, fs::perms::owner_all);
         for (const auto& n : c.notHis)
             fs::permissions(data_ / n, fs::perms::owner_read | fs::perms::owner_write);
-        // Only what was damaged is set aside; all else stays as it was.
-        const bool setAside = c.told == std::string(cases[2].told) || c.told == std::string(cases[3].told);
-        if (!setAside) {
+        if (c.leftAlone) {
             EXPECT_EQ(eng::readWhole(data_ / "settings.json"), before);
         }
         fs::remove_all(data_);
