@@ -597,6 +597,18 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          "a new game from the menu.",
          newGameStarts,
          false},
+        {"a damaged store in a read-only folder",
+         [&](const fs::path& f) {
+             write(f / "store.json", R"({"gangs": )");
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         {},
+         "Resume",
+         "Saved Game Damaged",
+         "The saved game could not be read (the saved clubs are unreadable). It could not be kept aside, so "
+         "it has been left as it is: the menu still offers it.",
+         stillOffered,
+         true},
         {"damaged settings in a read-only folder",
          [&](const fs::path& f) {
              write(f / "settings.json", "{\"city\": \"Bal\xff\", \"crowns\": 23, \"chicago\": 1, \"da");
