@@ -9,9 +9,11 @@ Fraction Fraction::nearest(double value) {
     if (!std::isfinite(value)) return approximately(value);
     // Walk the continued fraction of the value and stop at the first convergent that lies within
     // the tolerance: no fraction with a smaller denominator lies closer.
-    // A billionth of the value, and no less than 1e-15, which is what floating point leaves of
-    // a sum that should have been 0.
-    const double tolerance = 1e-9 * std::max(1e-6, std::fabs(value));
+    // A millionth of a millionth of the value: thousands of times what years of sums in floating
+    // point drift by, yet closer than any two fractions the game makes come (an edge of 260717 /
+    // 24024 from fights of up to thirteen a side lies 1e-9 from simpler ones). No less than 1e-15,
+    // which is what floating point leaves of a sum that should have been 0.
+    const double tolerance = 1e-12 * std::max(1e-3, std::fabs(value));
     constexpr double largest = 9007199254740992.0;  // 2^53: beyond it a double holds no whole number exactly
     double x = value;
     double p0 = 1, q0 = 0, p1 = std::floor(x), q1 = 1;

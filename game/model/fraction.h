@@ -26,7 +26,7 @@ class Fraction {
         return f;
     }
     /// The exact value that a number read from a file stands for: the simplest fraction within a
-    /// billionth of it, so that 4.3 reads as 43/10, 0.3333333333333333 as 1/3, and a sum that
+    /// trillionth of it, so that 4.3 reads as 43/10, 0.3333333333333333 as 1/3, and a sum that
     /// floating point left at 0.9999999999999998 as 1.
     static Fraction nearest(double value);
 

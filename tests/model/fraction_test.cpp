@@ -64,7 +64,9 @@ TEST(Fraction, ANumberReadBackIsTheExactValueItWasWrittenFrom) {
     for (const auto& c : cases) EXPECT_EQ(Fraction::nearest(c.written), c.exact) << c.written;
     // What the game writes reads back as itself.
     for (const Fraction& f : {Fraction::ratio(7, 40), Fraction::ratio(7, 3), 9.875_exact,
-                              -Fraction::ratio(1, 7), Fraction::ratio(3, 16) * 12})
+                              -Fraction::ratio(1, 7), Fraction::ratio(3, 16) * 12,
+                              // Edges won in fights of up to thirteen a side, from a long game.
+                              Fraction::ratio(260717, 24024), Fraction::ratio(40361, 30030)})
         EXPECT_EQ(Fraction::nearest(f.value()), f) << f.value();
 }
 
