@@ -7,30 +7,55 @@ namespace dm {
 
 Fraction Fraction::nearest(double value) {
     if (!std::isfinite(value)) return approximately(value);
-    // Walk the continued fraction of the value and stop at the first convergent that lies within
-    // the tolerance: no fraction with a smaller denominator lies closer.
-    // A millionth of a millionth of the value: thousands of times what years of sums in floating
-    // point drift by, yet closer than any two fractions the game makes come (an edge of 260717 /
-    // 24024 from fights of up to thirteen a side lies 1e-9 from simpler ones). No less than 1e-15,
-    // which is what floating point leaves of a sum that should have been 0.
-    const double tolerance = 1e-12 * std::max(1e-3, std::fabs(value));
-    constexpr double largest = 9007199254740992.0;  // 2^53: beyond it a double holds no whole number exactly
-    double x = value;
-    double p0 = 1, q0 = 0, p1 = std::floor(x), q1 = 1;
-    double rest = x - p1;
-    while (std::fabs(value - p1 / q1) > tolerance && rest > 0) {
-        x = 1 / rest;
-        const double a = std::floor(x);
-        rest = x - a;
-        const double p2 = a * p1 + p0, q2 = a * q1 + q0;
-        if (std::fabs(p2) > largest || q2 > largest) break;
+    const double size = std::fabs(value);
+    // Floating point leaves 1e-17 or so of a sum that should have been 0.
+    if (size < 1e-15) return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(size, &exponent);  // size = mantissa x 2^exponent
+    if (exponent > 62) return approximately(value);       // no whole number of 64 bits
+    // The double exactly: top / 2^shift, the shift held to 64 bits (what it drops is below 1e-19).
+    int shift = 53 - exponent;
+    Wide top = static_cast<Wide>(std::ldexp(mantissa, 53));
+    if (shift > 64) {
+        top >>= shift - 64;
+        shift = 64;
+    }
+    const Wide bottom = shift > 0 ? Wide{1} << shift : Wide{1};
+    if (shift < 0) top <<= -shift;
+
+    // A fraction the game makes with a small denominator (a respect's 40ths, a halved heat's
+    // 1024ths) is found within a millionth of a millionth: thousands of times what years of sums in
+    // floating point drift by. Any other fraction the game wrote is the double nearest it, found
+    // within a few steps of the double.
+    constexpr Wide smallDenominator = 10000;
+    const double drift = 1e-12 * std::max(1e-3, size);
+    const double written = std::ldexp(4.0, exponent - 53);
+
+    // The convergents of its continued fraction, worked in whole numbers: the first that lies
+    // within reach is the simplest fraction there.
+    constexpr Wide largest = Wide{1} << 62;
+    Wide num = top, den = bottom;
+    Wide p0 = 1, q0 = 0, p1 = num / den, q1 = 1;
+    for (;;) {
+        const Wide off = top * q1 - p1 * bottom;
+        const double error = static_cast<double>(off < 0 ? -off : off) / static_cast<double>(bottom * q1);
+        if (error <= written || (q1 <= smallDenominator && error <= drift)) break;
+        const Wide rest = num - (num / den) * den;
+        if (rest == 0) break;
+        num = den;
+        den = rest;
+        const Wide a = num / den;
+        const Wide p2 = a * p1 + p0, q2 = a * q1 + q0;
+        if (p2 > largest || q2 > largest) break;
         p0 = p1;
         q0 = q1;
         p1 = p2;
         q1 = q2;
     }
-    if (std::fabs(p1) > largest) return approximately(value);
-    return ratio(static_cast<std::int64_t>(p1), static_cast<std::int64_t>(q1));
+    Fraction f;
+    f.num_ = value < 0 ? -p1 : p1;
+    f.den_ = q1;
+    return f;
 }
 
 Fraction Fraction::approximately(double value) {

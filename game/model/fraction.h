@@ -25,9 +25,9 @@ class Fraction {
         f.reduce();
         return f;
     }
-    /// The exact value that a number read from a file stands for: the simplest fraction within a
-    /// trillionth of it, so that 4.3 reads as 43/10, 0.3333333333333333 as 1/3, and a sum that
-    /// floating point left at 0.9999999999999998 as 1.
+    /// The exact value that a number read from a file stands for: 4.3 reads as 43/10,
+    /// 0.3333333333333333 as 1/3, a sum that floating point left at 0.9999999999999998 as 1, and
+    /// every value the game writes as itself.
     static Fraction nearest(double value);
 
     friend Fraction operator+(const Fraction& a, const Fraction& b);

@@ -59,6 +59,7 @@ TEST(Fraction, ANumberReadBackIsTheExactValueItWasWrittenFrom) {
         {5.975, 5.975_exact},
         {0, 0},
         {5.551115123125783e-17, 0},  // 0.1 + 0.2 - 0.3
+        {6.5 - 3e-13, 6.5_exact},    // years of drift
         {1000, 1000},
     };
     for (const auto& c : cases) EXPECT_EQ(Fraction::nearest(c.written), c.exact) << c.written;
@@ -66,7 +67,8 @@ TEST(Fraction, ANumberReadBackIsTheExactValueItWasWrittenFrom) {
     for (const Fraction& f : {Fraction::ratio(7, 40), Fraction::ratio(7, 3), 9.875_exact,
                               -Fraction::ratio(1, 7), Fraction::ratio(3, 16) * 12,
                               // Edges won in fights of up to thirteen a side, from a long game.
-                              Fraction::ratio(260717, 24024), Fraction::ratio(40361, 30030)})
+                              Fraction::ratio(260717, 24024), Fraction::ratio(40361, 30030),
+                              Fraction::ratio(9876543, 720720), Fraction::ratio(1, 720720)})
         EXPECT_EQ(Fraction::nearest(f.value()), f) << f.value();
 }
 
