@@ -45,6 +45,9 @@ Fraction Fraction::nearest(double value) {
         num = den;
         den = rest;
         const Wide a = num / den;
+        // A partial quotient can be as large as the double's whole denominator: stop before the
+        // next convergent outgrows 64 bits.
+        if (a > largest || (p1 > 0 && a > largest / p1) || a > largest / q1) break;
         const Wide p2 = a * p1 + p0, q2 = a * q1 + q0;
         if (p2 > largest || q2 > largest) break;
         p0 = p1;

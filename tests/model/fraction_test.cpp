@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "tests/support/exact.h"
 
 namespace dm {
@@ -60,6 +64,8 @@ TEST(Fraction, ANumberReadBackIsTheExactValueItWasWrittenFrom) {
         {0, 0},
         {5.551115123125783e-17, 0},  // 0.1 + 0.2 - 0.3
         {6.5 - 3e-13, 6.5_exact},    // years of drift
+        {1e18 + 4096, 1000000000000004096},
+        {0.1 + 1e-16, 0.1_exact},
         {1000, 1000},
     };
     for (const auto& c : cases) EXPECT_EQ(Fraction::nearest(c.written), c.exact) << c.written;
@@ -70,6 +76,18 @@ TEST(Fraction, ANumberReadBackIsTheExactValueItWasWrittenFrom) {
                               Fraction::ratio(260717, 24024), Fraction::ratio(40361, 30030),
                               Fraction::ratio(9876543, 720720), Fraction::ratio(1, 720720)})
         EXPECT_EQ(Fraction::nearest(f.value()), f) << f.value();
+}
+
+TEST(Fraction, AnyNumberReadLiesWhereItWasWritten) {
+    // Whatever a damaged file holds, the exact value read stands within a trillionth of it.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> digits(-1, 1);
+    std::uniform_int_distribution<int> scale(-20, 60);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::ldexp(digits(random), scale(random));
+        const Fraction f = Fraction::nearest(x);
+        EXPECT_LE(std::fabs(f.value() - x), 1e-12 * std::max(1e-3, std::fabs(x))) << x;
+    }
 }
 
 }  // namespace
