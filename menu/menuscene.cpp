@@ -86,8 +86,10 @@ void MenuScene::tellAboutFolder(const std::filesystem::path& folder) {
     // Once a run: the folder stays as it was found until the game ends.
     static std::set<std::filesystem::path> told;
     if (!told.insert(folder).second) return;
-    switch (save::claimFolder(folder)) {
+    const save::Claim claim = save::claimFolder(folder);
+    switch (claim.use) {
         case save::FolderUse::Ours:
+        case save::FolderUse::ReadOnly:  // told when a save is refused
             return;
         case save::FolderUse::None:
             eng::engine().services().alert(
@@ -99,6 +101,15 @@ void MenuScene::tellAboutFolder(const std::filesystem::path& folder) {
                                            "Dravik Morrant is already running on these saved games. This "
                                            "copy leaves them alone, so its games cannot be saved. Play on.",
                                            {"OK"});
+            return;
+        case save::FolderUse::Unsure:
+            eng::engine().services().alert(
+                "Not Saved",
+                std::string("Dravik Morrant cannot lock its saved games: ") + save::lockName +
+                    " is there, but it could not be opened (" + save::reasonText(claim.error) +
+                    "). So that another copy's games are not written over, this copy leaves them alone, and "
+                    "its games cannot be saved. Play on.",
+                {"OK"});
             return;
     }
 }
@@ -115,26 +126,32 @@ void MenuScene::willShow() {
     save::FileState state = save::FileState::Absent;
     loaded_ = files.loadSettings(&state);
     if (state == save::FileState::Unreadable || files.unreadable()) {
-        // Left as it is: nothing is offered from it, and nothing is written over it.
+        // Left as it is: nothing is offered from it, and nothing is written over it this run.
         loaded_.reset();
-        eng::engine().services().alert("Saved Game Unreadable",
-                                       save::unreadableText(*files.unreadable()) +
-                                           " It has been left as it is, and no game can be saved until "
-                                           "it can be read.",
-                                       {"OK"});
+        files.playWithoutSaving(std::nullopt);
+        eng::engine().services().alert(
+            "Saved Game Unreadable",
+            save::unreadableText(*files.unreadable()) + " It has been left as it is: " + save::playedUnsaved,
+            {"OK"});
     } else if (state == save::FileState::Damaged) {
         // Once: what can still be read takes the file's place, so the next start finds it whole.
         auto [aside, readable] = files.setDamagedSettingsAside();
         loaded_ = std::move(readable);
-        const char* told =
-            aside == save::Aside::Done
-                ? "The saved settings could not be read. They have been kept aside, and a new game can be "
-                  "started."
-            : aside == save::Aside::NotReplaced
-                ? "The saved settings could not be read. They have been kept aside, but the damaged file "
-                  "could not be replaced, so no game can be saved."
-                : "The saved settings could not be read, and they could not be kept aside, so they have "
-                  "been left as they are and no game can be saved.";
+        std::string told;
+        if (aside == save::Aside::Done) {
+            told =
+                "The saved settings could not be read. They have been kept aside, and a new game can be "
+                "started.";
+        } else {
+            // Where the damaged file stays, this run plays on from what could be read of it.
+            files.playWithoutSaving(loaded_);
+            told = aside == save::Aside::NotReplaced
+                       ? "The saved settings could not be read. They have been kept aside, but the damaged "
+                         "file could not be replaced: "
+                       : "The saved settings could not be read, and they could not be kept aside, so they "
+                         "have been left as they are: ";
+            told += save::playedUnsaved;
+        }
         eng::engine().services().alert("Settings Damaged", told, {"OK"});
     }
     const bool unlocked = loaded_ && isTrue(*loaded_, "chicago");
@@ -202,10 +219,15 @@ void MenuScene::startNewGame(const char* city) {
         for (const char* key : save::keepsakeKeys)
             if (loaded_->contains(key)) table[key] = (*loaded_)[key];
     }
-    if (!save::SaveFiles(eng::engine().services().documents()).saveSettings(table)) {
-        // The file still holds the last game's settings, which the game scene would play.
-        eng::engine().services().alert(
-            "Not Saved", "The game could not be saved, so the new game has not started. Try again.", {"OK"});
+    save::SaveFiles files(eng::engine().services().documents());
+    if (!files.saveSettings(table)) {
+        // The file still holds the last game's settings, which the game scene would play: this one
+        // is handed over in memory, and the run plays on without saving.
+        const std::string why = files.whyFailed();
+        files.playWithoutSaving(table);
+        const std::string told = "The new game cannot be saved" + why + ", so it is played without saving.";
+        eng::engine().services().alert("Not Saved", told + " Play on.", {"OK"},
+                                       [](int) { eng::engine().scenes().go("mapscene", 100); });
         return;
     }
     eng::engine().scenes().go("mapscene", 100);

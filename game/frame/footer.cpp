@@ -249,14 +249,18 @@ void MapScene::reset() {
         toMenu();
         return;
     }
-    // The files hold what they held, and the menu offers what they hold: say which it is.
+    // The files hold what they held, and the next start finds it: this run plays on in memory, from
+    // the settings of the reset, so that a new game can be started all the same.
     const auto onDisk = files_->loadSettings();
     const bool gameKept = onDisk && save::gameInProgress(*onDisk);
+    const std::string why = files_->whyFailed();
+    files_->playWithoutSaving(settings_);
     eng::engine().services().alert(
         "Not Saved",
-        gameKept ? "The game could not be saved, so the last saved game is still there: the menu offers to "
-                   "resume it."
-                 : "The game could not be saved. The settings stay as they were.",
+        "The game could not be saved" + why +
+            (gameKept ? ", so the last saved game is still there for the next start. "
+                      : ", so the settings stay as they were. ") +
+            "A new game can be played now, but it cannot be saved.",
         {"OK"}, [toMenu](int) { toMenu(); });
 }
 

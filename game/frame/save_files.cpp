@@ -65,13 +65,18 @@ Read readObject(const fs::path& file) {
     return out;
 }
 
-/// The games of a run that has no folder of its own.
+/// The games of a run that keeps them in memory: one with no folder of its own, or whose folder
+/// is another copy's, or one that plays on where the folder takes no save.
 struct Memory {
+    bool chosen = false;  // the folder is ours, but this run plays without saving
     std::optional<nlohmann::json> settings, store;
 };
-Memory& memory() {
-    static Memory m;
-    return m;
+std::map<fs::path, Memory>& runs() {
+    static std::map<fs::path, Memory> folders;
+    return folders;
+}
+Memory& memory(const fs::path& folder) {
+    return runs()[folder];
 }
 
 /// A name for a kept-aside copy, stamped by the second and numbered after the first copy of that
@@ -91,7 +96,7 @@ bool alreadyKept(const fs::path& folder, const std::string& name, const std::str
     const std::string prefix = name + ".damaged-";
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (!e.path().filename().string().starts_with(prefix)) continue;
-        if (!e.is_regular_file(ec) || e.file_size(ec) != bytes.size()) continue;
+        if (!e.is_regular_file(ec) || e.is_symlink(ec) || e.file_size(ec) != bytes.size()) continue;
         const eng::ReadResult r = eng::readFile(e.path());
         if (r.found == eng::Found::Read && r.text == bytes) return true;
     }
@@ -101,33 +106,13 @@ bool alreadyKept(const fs::path& folder, const std::string& name, const std::str
 /// A copy of these bytes under a name of its own; false when none could be made whole.
 bool copyAside(const fs::path& folder, const std::string& name, const std::string& bytes) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const fs::path to = freshName(folder, name, attempt);
-        const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        std::size_t done = 0;
-        bool ok = true;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0)
-                ok = false;
-            else
-                done += static_cast<std::size_t>(n);
-        }
-        ok = ok && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-        if (!ok) {
-            std::error_code ec;
-            fs::remove(to, ec);
-        }
-        return ok;
+        const eng::Written w = eng::createWhole(freshName(folder, name, attempt), bytes);
+        if (w.error != EEXIST) return static_cast<bool>(w);
     }
     return false;
 }
 
-/// Moves what is in the file's place (a folder, a pipe, a link to a device, a file far too large)
+/// Moves what is in the file's place (a link, a folder, a pipe, a file far too large)
 /// to a name of its own: it holds nothing to read, and is never copied.
 bool moveAside(const fs::path& folder, const std::string& name) {
     const fs::path from = folder / name;
@@ -167,36 +152,35 @@ Kept keepAside(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-std::string unreadableText(const Unreadable& u) {
-    std::string why = std::strerror(u.error);
-    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-    return "The saved game cannot be read: " + u.file + " is there, but it could not be read (" + why + ").";
+void forgetRun() {
+    runs().clear();
 }
 
-FolderUse claimFolder(const fs::path& folder) {
-    static std::map<fs::path, FolderUse> claims;
-    if (const auto it = claims.find(folder); it != claims.end()) return it->second;
-    FolderUse use = FolderUse::None;
-    std::error_code ec;
-    // Never the folder the game was started from: a relative path is no folder of the game's.
-    if (!folder.empty() && folder.is_absolute() && fs::is_directory(folder, ec)) {
-        use = FolderUse::Ours;
-        const fs::path lock = folder / SaveFiles::lockName;
-        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        // Held for the whole run: the system lets go of it when the game ends or dies. A folder
-        // where no lock can be made (read-only) takes no save from either copy anyway.
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            ::close(fd);
-            use = FolderUse::Taken;
-        }
-    }
-    claims.emplace(folder, use);
-    return use;
+std::string reasonText(int error) {
+    std::string why = std::strerror(error);
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    return why;
+}
+
+std::string unreadableText(const Unreadable& u) {
+    return "The saved game cannot be read: " + u.file + " is there, but it could not be read (" +
+           reasonText(u.error) + ").";
 }
 
 SaveFiles::SaveFiles(fs::path folder) : folder_(std::move(folder)) {
-    onDisk_ = claimFolder(folder_) == FolderUse::Ours;
+    const FolderUse use = claimFolder(folder_).use;
+    onDisk_ = (use == FolderUse::Ours || use == FolderUse::ReadOnly) && !memory(folder_).chosen;
+}
+
+std::string SaveFiles::whyFailed() const {
+    return failure_ != 0 ? " (" + reasonText(failure_) + ")" : "";
+}
+
+void SaveFiles::playWithoutSaving(std::optional<Json> settings) {
+    memory(folder_) = {true, std::move(settings), std::nullopt};
+    onDisk_ = false;
+    unfinished_.reset();
+    unsaved_.reset();
 }
 
 void SaveFiles::recover() {
@@ -204,16 +188,19 @@ void SaveFiles::recover() {
     unreadable_.reset();
     if (!onDisk_) return;
     Read pending = readObject(folder_ / pendingName);
-    std::error_code ec;
     if (pending.state == FileState::Unreadable) {
         // Perhaps the newest save: it is neither removed nor finished while it cannot be read.
         unreadable_ = Unreadable{pendingName, pending.error};
         return;
     }
+    if (pending.state == FileState::Absent) return;
     auto& p = pending.table;
-    if (p && p->contains("settings") && (*p)["settings"].is_object() && p->contains("store") &&
-        (*p)["store"].is_object()) {
-        if (!blocked() && eng::writeWhole(folder_ / storeName, (*p)["store"].dump()) &&
+    const bool whole = p && p->contains("settings") && (*p)["settings"].is_object() && p->contains("store") &&
+                       (*p)["store"].is_object();
+    const bool mayWrite = writable();
+    std::error_code ec;
+    if (whole) {
+        if (mayWrite && eng::writeWhole(folder_ / storeName, (*p)["store"].dump()) &&
             eng::writeWhole(folder_ / settingsName, (*p)["settings"].dump(1)))
             fs::remove(folder_ / pendingName, ec);
         else
@@ -221,12 +208,13 @@ void SaveFiles::recover() {
         return;
     }
     // A pending file that is not whole was never committed: the old save stands.
-    fs::remove(folder_ / pendingName, ec);
+    if (mayWrite) fs::remove(folder_ / pendingName, ec);
 }
 
 std::optional<nlohmann::json> SaveFiles::load(const char* name, FileState* state) {
     if (!onDisk_) {
-        const auto& kept = std::string(name) == settingsName ? memory().settings : memory().store;
+        const Memory& m = memory(folder_);
+        const auto& kept = std::string(name) == settingsName ? m.settings : m.store;
         if (state) *state = kept ? FileState::Whole : FileState::Absent;
         return kept;
     }
@@ -256,36 +244,57 @@ nlohmann::json SaveFiles::unfinished(FileState* state, const char* key) const {
 }
 
 bool SaveFiles::blocked() {
-    if (unreadable_) return true;
+    // Looked at afresh each time: a file that could not be read a month ago may be readable now.
+    unreadable_.reset();
     for (const char* name : {settingsName, storeName, pendingName}) {
         // Read through, as a failing disk may open a file and then fail to read it.
         const eng::ReadResult r = eng::readFile(folder_ / name);
         if (r.found == eng::Found::Unreadable) {
             unreadable_ = Unreadable{name, r.error};
+            failure_ = r.error;
             return true;
         }
     }
     return false;
 }
 
+bool SaveFiles::writable() {
+    if (!stillOurs(folder_)) {
+        const Claim claim = claimFolder(folder_);
+        failure_ = claim.error != 0 ? claim.error : EWOULDBLOCK;
+        return false;
+    }
+    return !blocked();
+}
+
 bool SaveFiles::save(const Json& settings, const Json& store) {
     if (!onDisk_) {
-        memory() = {settings, store};
+        Memory& m = memory(folder_);
+        m.settings = settings;
+        m.store = store;
         return true;
     }
-    if (blocked()) return false;
+    failure_ = 0;
     const Json pending{{"settings", settings}, {"store", store}};
-    if (!eng::writeWhole(folder_ / pendingName, pending.dump())) return false;
+    // Until the disk holds it, settings written alone must not stand beside an older store.
+    unsaved_ = pending;
+    if (!writable()) return false;
+    if (const eng::Written w = eng::writeWhole(folder_ / pendingName, pending.dump()); !w) {
+        failure_ = w.error;
+        return false;
+    }
     // From here the new save exists whole; replacing the two files may be cut short and resumed.
     std::error_code ec;
     unfinished_.reset();
-    if (!eng::writeWhole(folder_ / storeName, store.dump())) {
+    if (const eng::Written w = eng::writeWhole(folder_ / storeName, store.dump()); !w) {
         // Nothing is replaced yet: the old save stands, as the player is told.
         fs::remove(folder_ / pendingName, ec);
+        failure_ = w.error;
         return false;
     }
     // The new store is in place: the new save stands, and the next start writes its settings if
     // they cannot be written now.
+    unsaved_.reset();
     if (eng::writeWhole(folder_ / settingsName, settings.dump(1)))
         fs::remove(folder_ / pendingName, ec);
     else
@@ -295,21 +304,29 @@ bool SaveFiles::save(const Json& settings, const Json& store) {
 
 bool SaveFiles::saveSettings(const Json& settings) {
     if (!onDisk_) {
-        memory().settings = settings;
+        memory(folder_).settings = settings;
         return true;
     }
+    failure_ = 0;
+    if (unsaved_) {
+        const Json store = (*unsaved_)["store"];
+        return save(settings, store);
+    }
     recover();
-    if (blocked()) return false;
     // Alone, these settings would be replaced by the unfinished save's at the next start.
     if (unfinished_) {
         const Json store = (*unfinished_)["store"];
         return save(settings, store);
     }
-    return eng::writeWhole(folder_ / settingsName, settings.dump(1));
+    if (!writable()) return false;
+    const eng::Written w = eng::writeWhole(folder_ / settingsName, settings.dump(1));
+    failure_ = w.error;
+    return static_cast<bool>(w);
 }
 
 bool SaveFiles::keepDamaged() {
     if (!onDisk_) return true;
+    if (!stillOurs(folder_)) return false;
     bool ok = true;
     for (const char* name : {settingsName, storeName}) ok = keepAside(folder_, name) != Kept::Failed && ok;
     return ok;
@@ -320,13 +337,14 @@ std::pair<Aside, std::optional<nlohmann::json>> SaveFiles::setDamagedSettingsAsi
     const Json readable = readableKeepsakes(r.text);
     std::optional<Json> now;
     if (!readable.empty()) now = readable;
+    // Only the settings are damaged: the store is left as it is.
+    if (!stillOurs(folder_)) return {Aside::NotKept, now};
     const Kept settings = keepAside(folder_, settingsName);
-    const Kept store = keepAside(folder_, storeName);
-    if (settings == Kept::Failed || store == Kept::Failed) return {Aside::NotKept, now};
+    if (settings == Kept::Failed) return {Aside::NotKept, now};
     std::error_code ec;
     bool replaced = true;
     if (!readable.empty())
-        replaced = eng::writeWhole(folder_ / settingsName, readable.dump(1));
+        replaced = static_cast<bool>(eng::writeWhole(folder_ / settingsName, readable.dump(1)));
     else if (settings == Kept::Copied)
         replaced = fs::remove(folder_ / settingsName, ec) && !ec;
     return {replaced ? Aside::Done : Aside::NotReplaced, now};

@@ -15,13 +15,21 @@ bool MapScene::restoreGame() {
         eng::engine().scenes().remove("mapscene");
         eng::engine().scenes().go("menuscene", 100);
     };
+    // Where the saved game cannot be given up, it is left as it is, and this run plays on in memory
+    // with the city buttons offered.
+    const auto leaveAlone = [this] {
+        settings_["data"] = false;
+        files_->playWithoutSaving(settings_);
+    };
     save::FileState state = save::FileState::Absent;
     const auto store = files_->loadStore(&state);
     if (state == save::FileState::Unreadable) {
         // Neither kept aside nor given up: the menu offers it again once it can be read.
-        eng::engine().services().alert(
-            "Saved Game Unreadable",
-            save::unreadableText(*files_->unreadable()) + " It has been left as it is.", {"OK"}, backToMenu);
+        const std::string told = save::unreadableText(*files_->unreadable());
+        leaveAlone();
+        eng::engine().services().alert("Saved Game Unreadable",
+                                       told + " It has been left as it is: " + save::playedUnsaved, {"OK"},
+                                       backToMenu);
         return false;
     }
     std::optional<save::LoadError> error;
@@ -33,23 +41,24 @@ bool MapScene::restoreGame() {
     if (error) {
         // Nothing of it was loaded: keep the files aside, keep what outlives a game, and go back
         // to the menu, which then offers a new game.
+        const std::string told = "The saved game could not be read (" + error->what + "). ";
         if (!files_->keepDamaged()) {
             // Without a copy it is not given up: the next save would write over it.
-            eng::engine().services().alert("Saved Game Damaged",
-                                           "The saved game could not be read (" + error->what +
-                                               "). It could not be kept aside, so it has been left as it "
-                                               "is: the menu still offers it.",
-                                           {"OK"}, backToMenu);
+            leaveAlone();
+            eng::engine().services().alert(
+                "Saved Game Damaged",
+                told + "It could not be kept aside, so it has been left as it is: " + save::playedUnsaved,
+                {"OK"}, backToMenu);
             return false;
         }
         settings_["data"] = false;
-        const std::string next = files_->saveSettings(settings_)
-                                     ? "; start a new game from the menu."
-                                     : ", but the settings could not be saved: the menu still offers it.";
-        eng::engine().services().alert(
-            "Saved Game Damaged",
-            "The saved game could not be read (" + error->what + "). It has been kept aside" + next, {"OK"},
-            backToMenu);
+        std::string next = "; start a new game from the menu.";
+        if (!files_->saveSettings(settings_)) {
+            leaveAlone();
+            next = std::string(", but the settings could not be saved: ") + save::playedUnsaved;
+        }
+        eng::engine().services().alert("Saved Game Damaged", told + "It has been kept aside" + next, {"OK"},
+                                       backToMenu);
         return false;
     }
     if (stage_->hooks.afterRestore) stage_->hooks.afterRestore();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -57,6 +58,10 @@ class Frame : public ::testing::Test {
     void newGame(const std::string& city) {
         ASSERT_TRUE(d().tap(city));
         d().wait(300);
+        setUp();
+    }
+    /// From the difficulty chooser to the first month's play.
+    void setUp() {
         ASSERT_TRUE(d().tap("Regular"));
         d().wait(200);
         ASSERT_TRUE(d().tap("Next"));
@@ -411,14 +416,17 @@ TEST_F(Frame, AFailedSaveSaysSoAndTheOldSaveStays) {
     EXPECT_EQ(settings()["turn"], 7);
 }
 
-TEST_F(Frame, AResetThatCannotBeSavedSaysSoAndTheMenuOffersWhatTheFilesHold) {
+TEST_F(Frame, AResetThatCannotBeSavedLeavesTheFilesAndANewGameIsPlayedWithoutSaving) {
     const struct {
         bool saved;  // a month was played and saved before the reset
         const char* told;
-    } cases[] = {{true,
-                  "The game could not be saved, so the last saved game is still there: the menu offers to "
-                  "resume it."},
-                 {false, "The game could not be saved. The settings stay as they were."}};
+    } cases[] = {
+        {true,
+         "The game could not be saved (is a directory), so the last saved game is still there for the "
+         "next start. A new game can be played now, but it cannot be saved."},
+        {false,
+         "The game could not be saved (is a directory), so the settings stay as they were. A new game "
+         "can be played now, but it cannot be saved."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         startAfresh(json{{"crowns", 2}});
@@ -434,32 +442,46 @@ TEST_F(Frame, AResetThatCannotBeSavedSaysSoAndTheMenuOffersWhatTheFilesHold) {
         EXPECT_TRUE(d().shows(c.told));
         ASSERT_TRUE(d().tap("OK"));
         d().wait(300);
+        // The player plays on, and is told nothing more.
+        EXPECT_FALSE(d().shows("Resume"));
+        newGame("Sandquerque\n2010");
+        playMonth();
+        EXPECT_EQ(game().turn, 2);
+        EXPECT_EQ(d().requests().dump().find("alert"), std::string::npos);
         EXPECT_EQ(settings(), before);
+        // The next start finds what the files hold.
+        std::filesystem::remove(data_ / "settings.json.new");
+        start();
         EXPECT_EQ(d().shows("Resume"), c.saved);
         EXPECT_EQ(d().shows("Poetown\n1985"), !c.saved);
-        std::filesystem::remove(data_ / "settings.json.new");
         if (c.saved) {
             ASSERT_TRUE(d().tap("Resume"));
             d().wait(300);
             EXPECT_EQ(game().turn, 2);
+            EXPECT_EQ(game().city, City::Baltimore);
         }
     }
 }
 
-TEST_F(Frame, ACityChoiceThatCannotBeSavedStartsNoGame) {
+TEST_F(Frame, ACityChoiceThatCannotBeSavedIsPlayedWithoutSaving) {
     start(json{{"city", "Albuquerque"}, {"data", false}, {"crowns", 1}});
     std::filesystem::create_directories(data_ / "settings.json.new");
     d().requests();
     ASSERT_TRUE(d().tap("Poetown\n1985"));
     d().wait(300);
     EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
-    EXPECT_TRUE(d().shows("The game could not be saved, so the new game has not started. Try again."));
+    EXPECT_TRUE(
+        d().shows("The new game cannot be saved (is a directory), so it is played without saving. Play on."));
     EXPECT_EQ(dynamic_cast<frame::MapScene*>(d().engine().scenes().current()), nullptr);
-    EXPECT_EQ(settings()["city"], "Albuquerque");
     ASSERT_TRUE(d().tap("OK"));
-    std::filesystem::remove(data_ / "settings.json.new");
-    newGame("Poetown\n1985");  // the next choice tries again
+    d().wait(300);
+    setUp();
     EXPECT_EQ(game().city, City::Baltimore);
+    EXPECT_EQ(game().keep.crowns, 1);
+    playMonth();
+    EXPECT_EQ(game().turn, 2);
+    EXPECT_EQ(d().requests().dump().find("alert"), std::string::npos);  // told once
+    EXPECT_EQ(settings()["city"], "Albuquerque");
 }
 
 TEST_F(Frame, ASavedGameInAnUnknownCityIsRefusedAndKeptAside) {
@@ -471,7 +493,7 @@ TEST_F(Frame, ASavedGameInAnUnknownCityIsRefusedAndKeptAside) {
                   "new game from the menu."},
                  {false,
                   "The saved game could not be read (the city is unknown). It has been kept aside, but the "
-                  "settings could not be saved: the menu still offers it."}};
+                  "settings could not be saved: a new game can be played, but it cannot be saved."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         startAfresh(json{{"crowns", 3}});
@@ -488,8 +510,8 @@ TEST_F(Frame, ASavedGameInAnUnknownCityIsRefusedAndKeptAside) {
         EXPECT_TRUE(d().shows(c.told));
         ASSERT_TRUE(d().tap("OK"));
         d().wait(300);
-        EXPECT_EQ(d().shows("Resume"), !c.writable);
-        EXPECT_EQ(d().shows("Poetown\n1985"), c.writable);
+        EXPECT_FALSE(d().shows("Resume"));
+        EXPECT_TRUE(d().shows("Poetown\n1985"));
         EXPECT_EQ(settings()["data"], !c.writable);
         EXPECT_EQ(settings()["crowns"], 3);
         EXPECT_EQ(keptAside(), 1);
@@ -522,18 +544,27 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
     namespace fs = std::filesystem;
     const json saved{{"city", "Baltimore"}, {"data", true}, {"turn", 3},
                      {"crowns", 23},        {"chicago", 1}, {"highScore", 4200}};
+    const json noGame{{"city", "Baltimore"}, {"crowns", 23}, {"chicago", 1}, {"highScore", 4200}};
     const auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
-    // What comes after the alert: a new game is not started over a file that cannot be read.
-    const auto noNewGame = [this] {
-        EXPECT_FALSE(d().shows("Resume"));
-        ASSERT_TRUE(d().tap("Poetown\n1985"));
-        d().wait(300);
-        EXPECT_TRUE(d().shows("The game could not be saved, so the new game has not started. Try again."));
+    const auto readOnly = [](const fs::path& f) {
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
     };
-    const auto stillOffered = [this] { EXPECT_TRUE(d().shows("Resume")); };
+    const auto regular = [](const fs::path& f) { return fs::is_regular_file(fs::symlink_status(f)); };
+    // Wherever nothing can be saved, a new game is played all the same, in memory.
     const auto newGameStarts = [this] {
+        EXPECT_FALSE(d().shows("Resume"));
         newGame("Poetown\n1985");
         playMonth();
+        EXPECT_EQ(game().turn, 2);
+    };
+    const auto setUpAndPlay = [this] {
+        setUp();
+        playMonth();
+        EXPECT_EQ(game().turn, 2);
+    };
+    const auto savedOnDisk = [this](int turn) {
+        EXPECT_EQ(settings()["turn"], turn);
+        EXPECT_EQ(settings()["data"], true);
     };
     const struct {
         const char* what;
@@ -551,8 +582,8 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          nullptr,
          "Saved Game Unreadable",
          "The saved game cannot be read: settings.json is there, but it could not be read (permission "
-         "denied). It has been left as it is, and no game can be saved until it can be read.",
-         noNewGame,
+         "denied). It has been left as it is: a new game can be played, but it cannot be saved.",
+         newGameStarts,
          true},
         {"an unreadable store",
          [&](const fs::path& f) {
@@ -563,8 +594,8 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          "Resume",
          "Saved Game Unreadable",
          "The saved game cannot be read: store.json is there, but it could not be read (permission "
-         "denied). It has been left as it is.",
-         stillOffered,
+         "denied). It has been left as it is: a new game can be played, but it cannot be saved.",
+         newGameStarts,
          true},
         {"a pipe for the settings",
          [](const fs::path& f) {
@@ -588,6 +619,28 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          "The saved settings could not be read. They have been kept aside, and a new game can be started.",
          [] {},
          false},
+        {"a link to the environment for the settings",
+         [](const fs::path& f) {
+             fs::remove(f / "settings.json");
+             fs::create_symlink("/proc/self/environ", f / "settings.json");
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             // Kept aside as the link it is: not a byte of what it led to is copied into the folder.
+             for (const auto& e : fs::directory_iterator(data_)) {
+                 if (e.path().filename().string().starts_with("settings.json.damaged-")) {
+                     EXPECT_TRUE(fs::is_symlink(e.symlink_status()));
+                 }
+                 if (fs::is_regular_file(e.symlink_status())) {
+                     EXPECT_EQ(eng::readWhole(e.path()).value_or("").find("PATH="), std::string::npos);
+                 }
+             }
+             newGame("Poetown\n1985");
+         },
+         false},
         {"a folder for the store",
          [](const fs::path& f) { fs::create_directory(f / "store.json"); },
          {},
@@ -600,29 +653,35 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
         {"a damaged store in a read-only folder",
          [&](const fs::path& f) {
              write(f / "store.json", R"({"gangs": )");
-             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+             readOnly(f);
          },
          {},
          "Resume",
          "Saved Game Damaged",
          "The saved game could not be read (the saved clubs are unreadable). It could not be kept aside, so "
-         "it has been left as it is: the menu still offers it.",
-         stillOffered,
+         "it has been left as it is: a new game can be played, but it cannot be saved.",
+         newGameStarts,
          true},
         {"damaged settings in a read-only folder",
          [&](const fs::path& f) {
              write(f / "settings.json", "{\"city\": \"Bal\xff\", \"crowns\": 23, \"chicago\": 1, \"da");
-             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+             readOnly(f);
          },
          {},
          nullptr,
          "Settings Damaged",
          "The saved settings could not be read, and they could not be kept aside, so they have been left as "
-         "they are and no game can be saved.",
-         [this] { EXPECT_TRUE(d().shows("Chicago\n1925")); },  // what could be read of them
+         "they are: a new game can be played, but it cannot be saved.",
+         [&] {
+             EXPECT_TRUE(d().shows("Chicago\n1925"));  // what could be read of them
+             newGameStarts();
+         },
          true},
         {"settings cut inside the key after the crowns",
-         [&](const fs::path& f) { write(f / "settings.json", R"({"allsound": true, "crowns": 23, "da)"); },
+         [&](const fs::path& f) {
+             write(f / "settings.json", R"({"allsound": true, "crowns": 23, "da)");
+             write(f / "store.json", "{}");
+         },
          {},
          nullptr,
          "Settings Damaged",
@@ -630,6 +689,9 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          [this] {
              ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
              EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 23 crowns"));
+             // Only the settings were damaged, so only they are kept aside.
+             for (const auto& e : fs::directory_iterator(data_))
+                 EXPECT_FALSE(e.path().filename().string().starts_with("store.json.damaged-")) << e.path();
          },
          false},
         {"a high score that no play makes",
@@ -653,6 +715,109 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
          "cannot be saved. Play on.",
          newGameStarts,  // in memory
          true},
+        {"a link from the settings' temporary file to a file outside them",
+         [&](const fs::path& f) {
+             write(f / "settings.json", noGame.dump());
+             write(f / "outside.txt", "not the game's");
+             fs::create_symlink(f / "outside.txt", f / "settings.json.new");
+         },
+         {},
+         nullptr,
+         nullptr,
+         "New Game:",
+         [&] {
+             newGameStarts();
+             EXPECT_EQ(eng::readWhole(data_ / "outside.txt"), "not the game's");
+             EXPECT_TRUE(regular(data_ / "settings.json"));
+             savedOnDisk(2);
+         },
+         false},
+        {"a pipe at the pending save's temporary file",
+         [&](const fs::path& f) {
+             write(f / "settings.json", noGame.dump());
+             ::mkfifo((f / "save.pending.new").c_str(), 0600);
+         },
+         {},
+         nullptr,
+         nullptr,
+         "New Game:",
+         [&] {
+             newGameStarts();  // the month's save does not wait on the pipe
+             savedOnDisk(2);
+         },
+         false},
+        {"a link from the lock file to a device",
+         [&](const fs::path& f) {
+             write(f / "settings.json", noGame.dump());
+             fs::create_symlink("/dev/null", f / "running.lock");
+         },
+         {},
+         nullptr,
+         nullptr,
+         "New Game:",
+         [&] {
+             newGameStarts();
+             savedOnDisk(2);
+             EXPECT_TRUE(regular(data_ / "running.lock"));
+         },
+         false},
+        {"a lock file of another user that may not be opened",
+         [&](const fs::path& f) {
+             write(f / "running.lock", "");
+             fs::permissions(f / "running.lock", fs::perms::none);  // as a run under sudo leaves it
+         },
+         {"running.lock"},
+         nullptr,
+         "Not Saved",
+         "Dravik Morrant cannot lock its saved games: running.lock is there, but it could not be opened "
+         "(permission denied). So that another copy's games are not written over, this copy leaves them "
+         "alone, and its games cannot be saved. Play on.",
+         newGameStarts,  // in memory
+         true},
+        {"a read-only folder",
+         [&](const fs::path& f) {
+             write(f / "settings.json", noGame.dump());
+             readOnly(f);
+         },
+         {},
+         "Poetown\n1985",
+         "Not Saved",
+         "The new game cannot be saved (permission denied), so it is played without saving. Play on.",
+         setUpAndPlay,
+         true},
+        {"a full disk",
+         [&](const fs::path& f) {
+             write(f / "settings.json", noGame.dump());
+             eng::setWriteFault([](const fs::path&) { return ENOSPC; });
+         },
+         {},
+         "Poetown\n1985",
+         "Not Saved",
+         "The new game cannot be saved (no space left on device), so it is played without saving. Play on.",
+         setUpAndPlay,
+         true},
+        {"settings unreadable for a month",
+         [&](const fs::path& f) { write(f / "settings.json", noGame.dump()); },
+         {},
+         nullptr,
+         nullptr,
+         "New Game:",
+         [&] {
+             newGameStarts();
+             savedOnDisk(2);
+             fs::permissions(data_ / "settings.json", fs::perms::none);
+             d().requests();
+             playMonth();
+             EXPECT_NE(d().requests().dump().find("Not Saved"), std::string::npos);
+             EXPECT_TRUE(d().shows("The game could not be saved. Play on: the next month tries again."));
+             ASSERT_TRUE(d().tap("OK"));
+             fs::permissions(data_ / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+             EXPECT_EQ(settings()["turn"], 2);
+             playMonth();  // the first save after it is readable again succeeds
+             EXPECT_EQ(d().requests().dump().find("Not Saved"), std::string::npos);
+             savedOnDisk(4);
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -667,6 +832,7 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
         testing::asPlayer(
             data_,
             [&] {
+                ::alarm(300);  // a game that waits on a pipe for good ends the check here
                 start();
                 if (c.tap) {
                     ASSERT_TRUE(d().tap(c.tap));
@@ -685,13 +851,18 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
                 d().wait(300);
                 c.then();
                 driver_.reset();
+                ::alarm(0);
             },
             notHis);
+        eng::setWriteFault(nullptr);
         fs::permissions(data_, fs::perms::owner_all);
         for (const auto& n : c.notHis)
             fs::permissions(data_ / n, fs::perms::owner_read | fs::perms::owner_write);
         if (c.leftAlone) {
             EXPECT_EQ(eng::readWhole(data_ / "settings.json"), before);
+        }
+        if (c.notHis == std::vector<std::string>{"store.json"}) {
+            EXPECT_EQ(eng::readWhole(data_ / "store.json"), "{}");
         }
         fs::remove_all(data_);
     }

@@ -261,22 +261,14 @@ TEST_F(SaveFilesTest, AFailedWriteSaysSoAndKeepsTheOldSave) {
     EXPECT_EQ(files.loadStore(), (json{{"gangs", 1}}));
 }
 
-TEST_F(SaveFilesTest, AFullDiskFailsTheWrite) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
-    // Writing where every write fails: the whole-file writer reports it.
-    EXPECT_FALSE(eng::writeWhole("/dev/full/settings.json", "{}"));
-}
-
 TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
     const json oldSettings{{"turn", 1}}, oldStore{{"gangs", 1}};
     const json newSettings{{"turn", 2}}, newStore{{"gangs", 2}};
-    // A temporary file that leads to /dev/full: no byte fits, until the link is removed.
-    const auto fill = [&](const std::string& name) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(folder / (name + ".new"), ec))
-            std::filesystem::create_symlink("/dev/full", folder / (name + ".new"));
-    };
+    // The files that find no room on the disk, until they are taken out again.
+    std::set<std::string> full;
+    eng::setWriteFault(
+        [&full](const std::filesystem::path& f) { return full.count(f.filename()) ? ENOSPC : 0; });
+    const auto fill = [&](const std::string& name) { full.insert(name); };
     {
         // No room for the store: nothing was replaced, the save failed and says so.
         save::SaveFiles files(folder);
@@ -288,7 +280,16 @@ TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
         restarted.recover();
         EXPECT_EQ(restarted.loadSettings(), oldSettings);
         EXPECT_EQ(restarted.loadStore(), oldStore);
-        std::filesystem::remove(folder / "store.json.new");
+        full.clear();
+        // Settings written alone after it (a purchase) take the refused store with them, so that
+        // the new settings never stand beside the old clubs.
+        const json bought{{"turn", 2}, {"crowns", 5}};
+        EXPECT_TRUE(files.saveSettings(bought));
+        save::SaveFiles again(folder);
+        again.recover();
+        EXPECT_EQ(again.loadSettings(), bought);
+        EXPECT_EQ(again.loadStore(), newStore);
+        ASSERT_TRUE(files.save(oldSettings, oldStore));
     }
     {
         // No room for the settings once the store is new: the new save stands, and a start on a disk
@@ -302,7 +303,7 @@ TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
         EXPECT_EQ(restarted.loadSettings(), newSettings);
         EXPECT_EQ(restarted.loadStore(), newStore);
         // Settings written alone over it (a reset) are not undone by the next start's recovery.
-        std::filesystem::remove(folder / "settings.json.new");
+        full.clear();
         const json reset{{"turn", 1}, {"data", false}};
         EXPECT_TRUE(restarted.saveSettings(reset));
         save::SaveFiles again(folder);
@@ -311,6 +312,7 @@ TEST_F(SaveFilesTest, AFullDiskNeverLeavesHalfASave) {
         EXPECT_EQ(again.loadStore(), newStore);
         EXPECT_FALSE(std::filesystem::exists(folder / save::SaveFiles::pendingName));
     }
+    eng::setWriteFault(nullptr);
 }
 
 TEST_F(SaveFilesTest, NestingFarDeeperThanASaveIsDamage) {
@@ -529,7 +531,7 @@ TEST_F(SaveFilesTest, WithoutAFolderNothingIsWrittenBesideTheGame) {
     fs::current_path(folder);
     for (const fs::path& none : {fs::path(), fs::path("saves"), folder / "not-made"}) {
         SCOPED_TRACE(none);
-        EXPECT_EQ(save::claimFolder(none), save::FolderUse::None);
+        EXPECT_EQ(save::claimFolder(none).use, save::FolderUse::None);
         save::SaveFiles files(none);
         EXPECT_FALSE(files.onDisk());
         // Played on: kept for this run, in memory.
@@ -549,7 +551,7 @@ TEST_F(SaveFilesTest, ASecondCopyOfTheGameLeavesTheFolderAlone) {
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        const bool ours = save::claimFolder(folder) == save::FolderUse::Ours;
+        const bool ours = save::claimFolder(folder).use == save::FolderUse::Ours;
         (void)!::write(ready[1], ours ? "y" : "n", 1);
         ::pause();
         std::_Exit(0);
@@ -561,7 +563,7 @@ TEST_F(SaveFilesTest, ASecondCopyOfTheGameLeavesTheFolderAlone) {
     {
         // This is the second copy: its saves stay in memory, and the folder keeps what it had.
         std::ofstream(folder / save::SaveFiles::settingsName) << savedSettings.dump();
-        EXPECT_EQ(save::claimFolder(folder), save::FolderUse::Taken);
+        EXPECT_EQ(save::claimFolder(folder).use, save::FolderUse::Taken);
         save::SaveFiles files(folder);
         EXPECT_FALSE(files.onDisk());
         EXPECT_TRUE(files.save(json{{"city", "Chicago"}}, savedStore));
@@ -573,7 +575,7 @@ TEST_F(SaveFilesTest, ASecondCopyOfTheGameLeavesTheFolderAlone) {
     ::waitpid(first, nullptr, 0);
     const pid_t next = ::fork();
     ASSERT_GE(next, 0);
-    if (next == 0) std::_Exit(save::claimFolder(folder / "." / "") == save::FolderUse::Ours ? 0 : 1);
+    if (next == 0) std::_Exit(save::claimFolder(folder / "." / "").use == save::FolderUse::Ours ? 0 : 1);
     int status = 0;
     ::waitpid(next, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

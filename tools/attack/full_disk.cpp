@@ -2,8 +2,11 @@
 
 #include <sys/mount.h>
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/storage.h"
 #include "game/frame/save_files.h"
 #include "tools/attack/resume.h"
 
@@ -54,18 +57,15 @@ void fillDisk(const DiskPlan& plan, DiskTally& tally) {
     plan.told();
     const SaveBytes fresh = readSave(plan.folder);
     const auto written = [&] { return fresh; };
-    for (const std::string& name : {std::string(save::SaveFiles::pendingName) + ".new",
-                                    std::string(save::SaveFiles::storeName) + ".new",
-                                    std::string(save::SaveFiles::settingsName) + ".new"}) {
-        if (!fs::exists("/dev/full")) break;
+    for (const std::string name :
+         {save::SaveFiles::pendingName, save::SaveFiles::storeName, save::SaveFiles::settingsName}) {
         writeSave(plan.folder, plan.old);
-        const fs::path link = plan.folder / name;
         const auto fill = [&] {
-            std::error_code ec;
-            if (!fs::is_symlink(link, ec)) fs::create_symlink("/dev/full", link);
+            eng::setWriteFault([name](const fs::path& file) { return file.filename() == name ? ENOSPC : 0; });
         };
-        oneTrial(
-            plan, tally, "no room for " + name, fill, [&] { fs::remove(link); }, written);
+        const auto free = [] { eng::setWriteFault(nullptr); };
+        oneTrial(plan, tally, "no room for " + name, fill, free, written);
+        free();
     }
     // A disk of its own over the folder, one page larger each time, until the save fits.
     const std::size_t page = 4096;

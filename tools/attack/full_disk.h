@@ -25,8 +25,8 @@ struct DiskPlan {
     std::uint64_t seed = 1;
 };
 
-/// Each file of the save written where no byte fits (a link to /dev/full), then, where this user
-/// may mount, a small disk of every size from the old save's to room for all.
+/// Each file of the save written where no byte fits (the writer's stand-in for a full disk), then,
+/// where this user may mount, a small disk of every size from the old save's to room for all.
 void fillDisk(const DiskPlan& plan, DiskTally& tally);
 
 }  // namespace dm::attack

@@ -8,6 +8,7 @@
 #include "engine/sdl/renderer.h"
 #include "engine/widgets.h"
 #include "game/frame/mapscene.h"
+#include "game/frame/save_files.h"
 #include "game/frame/seed.h"
 #include "menu/menuscene.h"
 
@@ -161,6 +162,7 @@ struct Driver::Impl {
         // An empty folder stands for a home with none: the game then keeps nothing.
         if (!options.data.empty()) std::filesystem::create_directories(options.data);
         frame::fixSeed(options.seed);
+        save::forgetRun();  // each driver is a start of the game of its own
         engine = std::make_unique<eng::Engine>(
             screen.renderer(), audio, services, [this] { return clock; }, options.assets);
         engine->stage().setWindow(options.width, options.height);
