@@ -18,6 +18,7 @@
 
 #include "engine/sdl/canvas.h"
 #include "engine/sdl/fonts.h"
+#include "engine/storage.h"
 
 namespace eng::sdl {
 namespace {
@@ -408,6 +409,34 @@ void SdlRenderer::beginFrame(Color background) {
 
 namespace {
 
+/// An SDL stream that collects what is written to it, so that a picture reaches its file through
+/// the writer that makes every file anew.
+SDL_RWops* collector(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        // Only where it stands can be asked: the bytes are written in order.
+        const auto at = static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? at : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
 bool writePng(SDL_Renderer* sdl, const fs::path& file) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
@@ -416,7 +445,10 @@ bool writePng(SDL_Renderer* sdl, const fs::path& file) {
     SDL_RenderSetClipRect(sdl, nullptr);
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
         return false;
-    return IMG_SavePNG(shot.get(), file.string().c_str()) == 0;
+    std::string png;
+    SDL_RWops* out = collector(png);
+    if (!out || IMG_SavePNG_RW(shot.get(), out, 1) != 0) return false;
+    return static_cast<bool>(eng::writeWhole(file, png));
 }
 
 }  // namespace

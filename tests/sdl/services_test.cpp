@@ -17,6 +17,7 @@
 #include "engine/dialogs.h"
 #include "engine/engine.h"
 #include "engine/sdl/renderer.h"
+#include "engine/storage.h"
 
 namespace eng::sdl {
 namespace {
@@ -104,6 +105,26 @@ TEST_F(ServicesTest, TemporaryFolderIsPrivateAndCaptureWritesThere) {
     EXPECT_EQ(services.store(), nullptr);
     EXPECT_TRUE(services.capture(temporary / "shot.png"));
     EXPECT_GT(fs::file_size(temporary / "shot.png"), 0u);
+
+    // Whatever stands at the picture's name, a picture of its own is written there: a link is not
+    // followed, and a pipe does not hold the game.
+    const fs::path outside = folder / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        const fs::path shot = temporary / "screenCapture.png";
+        fs::remove(shot);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(shot.c_str(), 0600), 0);
+        else
+            fs::create_symlink(outside, shot);
+        ::alarm(10);
+        EXPECT_TRUE(services.capture(shot));
+        ::alarm(0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shot)));
+        EXPECT_EQ(eng::readWhole(shot).value_or("").substr(1, 3), "PNG");
+        EXPECT_EQ(eng::readWhole(outside), "not the game's");
+    }
 }
 
 TEST(MailAddress, EscapesEveryPart) {
