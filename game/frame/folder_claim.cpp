@@ -29,8 +29,8 @@ std::map<fs::path, Held>& held() {
     return folders;
 }
 
-/// The folder's own lock, held only while its lock file is looked at and replaced, so that two
-/// copies starting together never remove the lock file that the other has just made.
+/// The folder's own lock, held only while its lock file is replaced and looked at again, so that
+/// two copies starting together never remove the lock file that the other has just made.
 class Gate {
   public:
     explicit Gate(const fs::path& folder) {
@@ -85,15 +85,21 @@ Held lockOpened(int fd, const fs::path& lock) {
     return h;
 }
 
-/// One look at the lock file under the gate, replacing what cannot be a lock; nothing when it was
-/// replaced and must be looked at again.
-std::optional<Held> tryClaim(const fs::path& lock, const Gate& gate) {
+/// One look at the lock file, replacing what cannot be a lock behind the gate; nothing when it
+/// must be looked at again.
+std::optional<Held> tryClaim(const fs::path& folder, std::optional<Gate>& gate) {
+    const fs::path lock = folder / lockName;
     struct stat st {};
     if (::lstat(lock.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         // No copy of the game locks anything but a file: a link, a device or a socket here is held
         // by none. A pipe could be, by a copy from before the lock file was made safe: it is
-        // removed only when no one holds it. Only one copy replaces at a time, behind the gate.
-        if (gate.error() != 0) return Held{{FolderUse::Unsure, gate.error()}};
+        // removed only when no one holds it. Only one copy replaces at a time, behind the gate,
+        // and it looks again once it holds the gate: another may have replaced it meanwhile.
+        if (!gate) {
+            gate.emplace(folder);
+            return std::nullopt;
+        }
+        if (gate->error() != 0) return Held{{FolderUse::Unsure, gate->error()}};
         if (S_ISDIR(st.st_mode)) return Held{{FolderUse::Unsure, EISDIR}};
         if (S_ISFIFO(st.st_mode)) {
             const int fd = ::open(lock.c_str(), O_RDWR | openFlags);
@@ -128,10 +134,9 @@ std::optional<Held> tryClaim(const fs::path& lock, const Gate& gate) {
 }
 
 Held claim(const fs::path& folder) {
-    const fs::path lock = folder / lockName;
-    const Gate gate(folder);
-    for (int look = 0; look < 4; ++look)
-        if (std::optional<Held> h = tryClaim(lock, gate)) return *h;
+    std::optional<Gate> gate;  // taken only where something is to be replaced
+    for (int look = 0; look < 8; ++look)
+        if (std::optional<Held> h = tryClaim(folder, gate)) return *h;
     return Held{{FolderUse::Unsure, EAGAIN}};
 }
 

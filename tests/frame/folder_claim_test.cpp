@@ -147,6 +147,14 @@ TEST_F(FolderClaim, OneCopySavesWhateverStandsAtTheLockFile) {
              ASSERT_EQ(::flock(t.gate, LOCK_EX), 0);
          },
          true, 'U', false},
+        // Nothing to replace: the folder's own lock is not waited for.
+        {"a lock file while another copy replaces one",
+         [](FolderClaim& t) {
+             std::ofstream(t.lock()) << "";
+             t.gate = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             ASSERT_EQ(::flock(t.gate, LOCK_EX), 0);
+         },
+         true, 'O', false},
         // As a run under sudo leaves it: a copy that can open it may be holding it right now.
         {"a lock file of another user that may not be opened",
          [](FolderClaim& t) {
