@@ -56,8 +56,8 @@ class SaveFiles {
     /// Held locked by the copy of the game that runs on the folder.
     static constexpr const char* lockName = save::lockName;
 
-    /// The files in the folder, when this copy of the game may use it; else kept in memory, for
-    /// this run alone.
+    /// The files in the folder, when this copy of the game may use it and this run has not chosen
+    /// to play without saving; else kept in memory, for this run alone.
     explicit SaveFiles(std::filesystem::path folder);
 
     /// Finishes a save that was interrupted after its pending file was whole. When it cannot (a
@@ -96,11 +96,11 @@ class SaveFiles {
     const std::filesystem::path& folder() const { return folder_; }
     /// Whether the games go to the folder rather than to memory.
     bool onDisk() const { return onDisk_; }
+
+  private:
     /// Whether the folder may take a save now: this copy holds its lock (taking it afresh if the
     /// lock file was replaced), and no file of the save is there unreadable.
     bool writable();
-
-  private:
     Json unfinished(FileState* state, const char* key) const;
     std::optional<Json> load(const char* name, FileState* state);
     /// Whether a file of the save is there but cannot be read, so must not be written over.
