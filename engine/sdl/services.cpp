@@ -55,6 +55,20 @@ bool haveOpener() {
 #endif
 }
 
+/// The desktop's folder for a user's data: $XDG_DATA_HOME when it is an absolute path, else
+/// $HOME/.local/share when HOME is one; empty when neither is. A relative one is ignored, as the
+/// desktop's rules say: it would name a folder under wherever the game was started.
+std::filesystem::path dataHome() {
+    const auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
+        const char* value = std::getenv(name);
+        if (!value || value[0] != '/') return std::nullopt;
+        return std::filesystem::path(value);
+    };
+    if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg;
+    if (auto home = absolute("HOME")) return *home / ".local/share";
+    return {};
+}
+
 }  // namespace
 
 DesktopHooks windowHooks() {
@@ -85,6 +99,7 @@ Vec2 DesktopServices::devicePixels() {
 
 std::filesystem::path DesktopServices::documents() {
     if (!documents_) {
+#if defined(__APPLE__) || defined(_WIN32) || defined(__ANDROID__)
         documents_.emplace();
         if (char* pref = SDL_GetPrefPath("pelmora", "dravik-morrant")) {
             *documents_ = pref;
@@ -92,6 +107,15 @@ std::filesystem::path DesktopServices::documents() {
         } else {
             std::fprintf(stderr, "No documents folder: %s\n", SDL_GetError());
         }
+#else
+        // SDL would take a relative XDG_DATA_HOME or HOME as it is and make folders under the one
+        // the game was started from, and an empty XDG_DATA_HOME as the root.
+        documents_ = dataFolder("pelmora/dravik-morrant");
+        if (documents_->empty())
+            std::fprintf(stderr,
+                         "No documents folder: XDG_DATA_HOME or HOME must be an absolute path to a "
+                         "folder that can be made.\n");
+#endif
     }
     return *documents_;
 }
@@ -100,7 +124,8 @@ std::filesystem::path DesktopServices::temporary() {
     if (!temporary_) {
         temporary_.emplace();
         std::vector<std::filesystem::path> candidates;
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        // A relative one is none, as the desktop's rules say: it would be under the working folder.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
             candidates.push_back(std::filesystem::path(runtime) / "dravik-morrant");
         if (!documents().empty()) candidates.push_back(documents() / "temporary");
         for (const auto& c : candidates) {
@@ -230,6 +255,22 @@ std::string fileUrl(const std::filesystem::path& file) {
     const std::filesystem::path whole = file.empty() ? file : std::filesystem::absolute(file, ec);
     if (whole.empty() || ec) return {};
     return "file://" + percentEscape(whole.lexically_normal().string(), "/");
+}
+
+std::filesystem::path dataFolder(const std::filesystem::path& name) {
+    const std::filesystem::path home = dataHome();
+    if (home.empty()) return {};
+    // Each folder on the way that is not there is made for this user alone, as the desktop's rules
+    // ask of the data home, and as SDL makes them.
+    std::filesystem::path folder;
+    for (const auto& part : home / name) {
+        folder /= part;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return {};
+    // Ends in a separator, as SDL's preference path does.
+    return folder / "";
 }
 
 std::optional<std::filesystem::path> privateFolder(const std::filesystem::path& folder) {

@@ -41,6 +41,7 @@ class DesktopServices : public Services {
     std::string targetStore() override { return "none"; }
     Store* store() override { return nullptr; }
 
+    /// The game's folder under the desktop's data home; empty when there is none.
     std::filesystem::path documents() override;
     /// Empty when no folder of this user's alone can be had.
     std::filesystem::path temporary() override;
@@ -75,6 +76,10 @@ std::string percentUnescape(std::string_view text);
 std::string mailtoUrl(const std::string& to, const std::string& subject, const std::string& body);
 /// A file: address for a local file; empty for an empty path.
 std::string fileUrl(const std::filesystem::path& file);
+/// The folder of this name under the desktop's data home ($XDG_DATA_HOME, else $HOME/.local/share,
+/// each only when absolute), made where it is not there, each missing folder on the way with mode
+/// 0700. Empty, with nothing made, when there is no data home; empty too when it cannot be made.
+std::filesystem::path dataFolder(const std::filesystem::path& name);
 /// Makes a folder, or takes an existing one, that only this user can enter (mode 0700), and is
 /// neither a link nor another user's. Nothing when that cannot be had.
 std::optional<std::filesystem::path> privateFolder(const std::filesystem::path& folder);

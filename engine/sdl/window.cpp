@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,10 @@ namespace {
 
 /// At most 30 frames a second.
 constexpr std::int64_t frameMs = 1000 / 30;
+/// The longest the loop sleeps, even with nothing to do. SDL turns a termination signal (a logout,
+/// a kill, Ctrl-C) into a quit only when it looks for events: one that lands after its last look
+/// and before a sleep with no end is not seen until the window next has an event, perhaps never.
+constexpr std::int64_t longestSleepMs = 250;
 /// The name under which a desktop knows the game: its launcher entry, icon and description.
 constexpr const char* appId = "com.pelmora.DravikMorrant";
 /// Room left on the usable area for the window's title bar, in screen units.
@@ -82,12 +85,10 @@ class Loop {
             const std::int64_t nextFrame = std::max<std::int64_t>(0, lastFrame + frameMs - now);
             std::int64_t wait = pending ? nextFrame : engine_.idleFor();
             if (!pending && wait == 0) wait = nextFrame;  // animating: sleep until the next frame is due
+            if (wait < 0 || wait > longestSleepMs) wait = longestSleepMs;
 
             SDL_Event event;
-            const bool got = wait < 0
-                                 ? SDL_WaitEvent(&event) != 0
-                                 : SDL_WaitEventTimeout(
-                                       &event, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX))) != 0;
+            const bool got = SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0;
             if (got) {
                 do {
                     running = handle(event);

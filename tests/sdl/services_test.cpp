@@ -1,5 +1,5 @@
-// The desktop services: the private temporary folder, escaped mail addresses, links that cannot
-// be opened, sharing and capture.
+// The desktop services: the documents folder, the private temporary folder, escaped mail addresses, links
+// that cannot be opened, sharing and capture.
 #include "engine/sdl/services.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,42 @@ mode_t modeOf(const fs::path& p) {
     ::lstat(p.c_str(), &st);
     return st.st_mode & 0777;
 }
+
+/// Sets a variable of the environment, or unsets it for a null value, until the end of the scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(old_ ? old_->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    void set(const char* value) {
+        if (value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+/// Runs in a working folder of its own until the end of the scope.
+class ScopedWorkingFolder {
+  public:
+    explicit ScopedWorkingFolder(const fs::path& folder) : old_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~ScopedWorkingFolder() { fs::current_path(old_); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+  private:
+    fs::path old_;
+};
 
 class ServicesTest : public ::testing::Test {
   protected:
@@ -87,19 +124,27 @@ TEST_F(ServicesTest, PrivateFolderIsThisUsersAlone) {
 }
 
 TEST_F(ServicesTest, TemporaryFolderIsPrivateAndCaptureWritesThere) {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     Offscreen screen(20, 30, folder);
+    const ScopedEnv data("XDG_DATA_HOME", (folder / "data").c_str());
     DesktopServices services(screen.renderer(), hooks);
-    const fs::path temporary = services.temporary();
-    if (old)
-        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
+    const fs::path temporary = [&] {
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", folder.c_str());
+        return services.temporary();
+    }();
 
     ASSERT_EQ(temporary, folder / "dravik-morrant");
     EXPECT_EQ(modeOf(temporary), 0700u);
+
+    // A relative runtime folder is none: the documents folder serves, and nothing is made where the
+    // game was started.
+    fs::create_directory(folder / "started");
+    {
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", ".");
+        const ScopedWorkingFolder working(folder / "started");
+        DesktopServices fresh(screen.renderer(), hooks);
+        EXPECT_EQ(fresh.temporary(), folder / "data/pelmora/dravik-morrant/temporary");
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "started"));
     EXPECT_EQ(services.devicePixels(), (Vec2{20, 30}));
     EXPECT_EQ(services.targetStore(), "none");
     EXPECT_EQ(services.store(), nullptr);
@@ -124,6 +169,44 @@ TEST_F(ServicesTest, TemporaryFolderIsPrivateAndCaptureWritesThere) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shot)));
         EXPECT_EQ(eng::readWhole(shot).value_or("").substr(1, 3), "PNG");
         EXPECT_EQ(eng::readWhole(outside), "not the game's");
+    }
+}
+
+TEST_F(ServicesTest, DocumentsLieUnderAnAbsoluteDataHomeOrNowhere) {
+    const fs::path home = folder / "home", data = folder / "data", started = folder / "started";
+    fs::create_directories(home);
+    fs::create_directories(started);
+    const std::string homeText = home.string(), dataText = data.string();
+    struct Case {
+        const char* what;
+        const char* xdg;   // XDG_DATA_HOME, or null for unset
+        const char* home;  // HOME, or null for unset
+        fs::path documents;
+    };
+    const std::vector<Case> cases{
+        {"an absolute data home, made", dataText.c_str(), homeText.c_str(), data / "pelmora/dravik-morrant/"},
+        {"a relative data home is ignored", "data", homeText.c_str(),
+         home / ".local/share/pelmora/dravik-morrant/"},
+        {"an empty data home is none", "", homeText.c_str(), home / ".local/share/pelmora/dravik-morrant/"},
+        {"a relative home and no data home", nullptr, "home", {}},
+        {"both relative", "data", "home", {}},
+        {"neither", nullptr, nullptr, {}},
+    };
+    Offscreen screen(4, 4, folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdg), homeVar("HOME", c.home);
+        const ScopedWorkingFolder working(started);
+        DesktopServices services(screen.renderer(), hooks);
+        EXPECT_EQ(services.documents(), c.documents);
+        if (!c.documents.empty()) {
+            EXPECT_TRUE(fs::is_directory(c.documents));
+            EXPECT_EQ(modeOf(c.documents), 0700u);
+        }
+        // Nothing is made under the folder the game was started from.
+        EXPECT_TRUE(fs::is_empty(started));
+        for (const fs::path& made : {data, home / ".local"}) fs::remove_all(made);
+        for (const auto& made : fs::directory_iterator(started)) fs::remove_all(made);
     }
 }
 
@@ -226,20 +309,20 @@ TEST_F(ServicesTest, PathsAndAddressesThatAreEmptyMissingOrOddNeverThrow) {
 }
 
 TEST_F(ServicesTest, TheSystemsHandlerIsAskedOnlyWhereItIsThere) {
-    const char* old = std::getenv("PATH");
-    const std::string saved = old ? old : "";
     const fs::path bin = folder / "bin";
     fs::create_directory(bin);
-    ::setenv("PATH", bin.c_str(), 1);
     const DesktopHooks real = windowHooks();
-    const bool withoutOne = real.open("https://example.org/dm");
+    bool withoutOne = false, withOne = false;
     {
-        std::ofstream stub(bin / "xdg-open");
-        stub << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (folder / "opened").string() << "'\n";
+        const ScopedEnv path("PATH", bin.c_str());
+        withoutOne = real.open("https://example.org/dm");
+        {
+            std::ofstream stub(bin / "xdg-open");
+            stub << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (folder / "opened").string() << "'\n";
+        }
+        ::chmod((bin / "xdg-open").c_str(), 0755);
+        withOne = real.open("https://example.org/dm");
     }
-    ::chmod((bin / "xdg-open").c_str(), 0755);
-    const bool withOne = real.open("https://example.org/dm");
-    ::setenv("PATH", saved.c_str(), 1);
 
     EXPECT_FALSE(withoutOne);
     EXPECT_TRUE(withOne);
