@@ -632,6 +632,22 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
              EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 23 crowns"));
          },
          false},
+        {"settings whose city's text is left open before the crowns",
+         [&](const fs::path& f) {
+             std::string text =
+                 json{{"city", "Chicago"}, {"colorBlind", 0}, {"crowns", 37}, {"highScore", 4200}}.dump(1);
+             write(f / "settings.json", text.erase(text.find("\",\n \"colorBlind"), 1));
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             EXPECT_TRUE(d().shows("High Score:\n4,200"));
+             ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+             EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 37 crowns"));
+         },
+         false},
         {"a high score that no play makes",
          [&](const fs::path& f) { write(f / "settings.json", R"({"crowns": 23, "highScore": 1e308})"); },
          {},
