@@ -648,6 +648,23 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
              EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 37 crowns"));
          },
          false},
+        {"settings whose crowns are damaged",
+         [&](const fs::path& f) {
+             const std::string text = json{{"chicago", 1}, {"city", "Baltimore"}, {"crowns", 23}}.dump(1);
+             write(f / "settings.json", text.substr(0, text.find("23")) + "2x\n}");
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             // The unlock that could be read outlives the next game's saves.
+             newGame("Poetown\n1985");
+             playMonth();
+             EXPECT_EQ(
+                 json::parse(eng::readWhole(data_ / "settings.json").value_or("{}")).value("chicago", 0), 1);
+         },
+         false},
         {"a high score that no play makes",
          [&](const fs::path& f) { write(f / "settings.json", R"({"crowns": 23, "highScore": 1e308})"); },
          {},
