@@ -49,8 +49,8 @@ class KeepsakeScanner {
   private:
     /// The keys of the outer table, read byte by byte from the start: a damaged stretch (a text that
     /// is no UTF-8, a broken escape, a stray byte) costs only the key it is in. Only keys of the
-    /// outer table count: once a stray bracket or a text left open throws the reading out, nothing
-    /// more is taken this way.
+    /// outer table count, as far as this reading can tell: a stray bracket or a text left open
+    /// throws it out, and what follows is found by its line instead.
     void byTable(Found& found) {
         at_ = 0;
         skipSpace();
