@@ -5,14 +5,18 @@
 //   build/attack [--kills N] [--mutations N] [--games G] [--months M] [--seed S] [--starts N] [--out DIR]
 //   build/attack --seed S --resume DIR    judges one folder as a mutation is judged
 //   build/attack --seed S --start DIR     starts one folder through the screens, as a sample is
-// Prints its figures as tables; exits with 1 on any failure, each one listed.
+// Prints its figures as tables; exits with 1 on any failure, each one listed. A trial that hangs, or
+// a signal to stop, ends the run early with a line that says so.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "tools/attack/campaign.h"
 #include "tools/attack/scene_start.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     dm::attack::Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,4 +56,17 @@ int main(int argc, char** argv) {
     const dm::attack::Figures f = dm::attack::Campaign(o).run();
     std::fputs(dm::attack::report(f, o).c_str(), stdout);
     return f.failureCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What the run itself could not do (a number it was given, a folder it could not make) is said
+    // as such, and ends it with 1 like any failure.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "attack: %s\n", e.what());
+        return 1;
+    }
 }

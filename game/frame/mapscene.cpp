@@ -91,7 +91,9 @@ void MapScene::didShow() {
     map_ = std::make_unique<crew::MapView>(*stage_, [this](Square s) {
         if (stage_->hooks.activateRegion) stage_->hooks.activateRegion(s);
     });
-    if (settings_.contains("crowns")) save::readKeepsakes(settings_, *game_);
+    // Each keepsake the settings hold, whatever else they lack: a recovered unlock is kept by the
+    // next save even when the crowns could not be recovered with it.
+    save::readKeepsakes(settings_, *game_);
     const bool saved = save::gameInProgress(settings_);
     // The home corners are drawn at every opening, so a loaded game's dice run as a new one's do.
     if (saved) assignHomeCorners(*game_);

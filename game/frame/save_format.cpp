@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <string_view>
 
 #include "game/crew/rules/stash.h"
 
@@ -298,105 +297,7 @@ void readKeepsake(const Json& t, const char* key, T& field, double lowest = 0, d
 /// Crowns come a few at a time, for high scores, wins and shares.
 constexpr double mostCrowns = 1000000;
 
-/// The keys of a settings text that are whole, read byte by byte: a damaged stretch (a text that is
-/// no UTF-8, a broken escape, a stray byte) costs only the key it is in, and the keys after it are
-/// still found. Only keys of the outer table count, and only values that are numbers or true or
-/// false; a number is whole once something follows it, so a file cut inside one gives nothing.
-class KeepsakeScanner {
-  public:
-    explicit KeepsakeScanner(const std::string& text) : t_(text) {}
-
-    Json scan() {
-        Json kept = Json::object();
-        skipSpace();
-        if (!take('{')) return kept;
-        int depth = 1;
-        bool expectKey = true;  // after the opening brace or a comma of the outer table
-        while (at_ < t_.size() && depth > 0) {
-            const char c = t_[at_];
-            if (c == '"') {
-                std::string key;
-                const bool whole = readString(key);
-                if (!whole) break;
-                if (depth == 1 && expectKey) {
-                    expectKey = false;
-                    skipSpace();
-                    if (!take(':')) continue;
-                    skipSpace();
-                    if (auto v = readScalar();
-                        v && std::find(keepsakeKeys.begin(), keepsakeKeys.end(), key) != keepsakeKeys.end())
-                        kept[key] = *v;
-                }
-                continue;
-            }
-            ++at_;
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                --depth;
-            } else if (c == ',' && depth == 1) {
-                expectKey = true;
-            }
-        }
-        return kept;
-    }
-
-  private:
-    void skipSpace() {
-        while (at_ < t_.size() && (t_[at_] == ' ' || t_[at_] == '\t' || t_[at_] == '\n' || t_[at_] == '\r'))
-            ++at_;
-    }
-    bool take(char c) {
-        if (at_ < t_.size() && t_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-    /// A text from its opening quote to its closing one; false when the file ends inside it.
-    bool readString(std::string& out) {
-        ++at_;
-        while (at_ < t_.size()) {
-            const char c = t_[at_++];
-            if (c == '"') return true;
-            if (c == '\\') {
-                if (at_ >= t_.size()) return false;
-                out += '\\';
-                out += t_[at_++];
-            } else {
-                out += c;
-            }
-        }
-        return false;
-    }
-    /// True, false, or a number that something follows; nothing for anything else.
-    std::optional<Json> readScalar() {
-        for (const auto& [word, value] : {std::pair{"true", true}, std::pair{"false", false}}) {
-            const std::size_t n = std::char_traits<char>::length(word);
-            if (t_.compare(at_, n, word) == 0) {
-                at_ += n;
-                return Json(value);
-            }
-        }
-        std::size_t end = at_;
-        while (end < t_.size() && std::string_view("0123456789+-.eE").find(t_[end]) != std::string_view::npos)
-            ++end;
-        if (end == at_ || end >= t_.size()) return std::nullopt;
-        Json v = Json::parse(t_.substr(at_, end - at_), nullptr, false);
-        at_ = end;
-        if (v.is_discarded() || !v.is_number()) return std::nullopt;
-        return v;
-    }
-
-    const std::string& t_;
-    std::size_t at_ = 0;
-};
-
 }  // namespace
-
-Json readableKeepsakes(const std::string& text) {
-    return KeepsakeScanner(text).scan();
-}
 
 std::optional<double> highScoreOf(const Json& settings) {
     if (!settings.is_object() || !settings.contains("highScore") || !settings["highScore"].is_number())

@@ -33,8 +33,8 @@ bool gameInProgress(const Json& settings);
 
 /// The crowns a settings table holds: none when it holds no readable count, or fewer than none.
 int crownsOf(const Json& settings);
-/// The keepsakes (crowns, packs, unlocks, rewards, sound) from a settings table that holds "crowns".
-/// Reads every key it can; a key of the wrong type keeps its default.
+/// The keepsakes (crowns, packs, unlocks, rewards, sound) from a settings table. Reads every key it
+/// can; a key absent or of the wrong type keeps its default.
 void readKeepsakes(const Json& settings, Game& game);
 
 /// What can still be read of a settings file that is damaged: every keepsake and the high score

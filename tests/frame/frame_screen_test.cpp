@@ -694,6 +694,39 @@ TEST_F(Frame, AHostileSaveFolderNeverCostsTheGameAndEachAlertSaysWhatHappened) {
                  EXPECT_FALSE(e.path().filename().string().starts_with("store.json.damaged-")) << e.path();
          },
          false},
+        {"settings whose city's text is left open before the crowns",
+         [&](const fs::path& f) {
+             std::string text =
+                 json{{"city", "Chicago"}, {"colorBlind", 0}, {"crowns", 37}, {"highScore", 4200}}.dump(1);
+             write(f / "settings.json", text.erase(text.find("\",\n \"colorBlind"), 1));
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             EXPECT_TRUE(d().shows("High Score:\n4,200"));
+             ASSERT_TRUE(d().tap("-unlock-\nChicago 1925"));
+             EXPECT_TRUE(d().shows("Cost: 6 Crowns\nYou have 37 crowns"));
+         },
+         false},
+        {"settings whose crowns are damaged",
+         [&](const fs::path& f) {
+             const std::string text = json{{"chicago", 1}, {"city", "Baltimore"}, {"crowns", 23}}.dump(1);
+             write(f / "settings.json", text.substr(0, text.find("23")) + "2x\n}");
+         },
+         {},
+         nullptr,
+         "Settings Damaged",
+         "The saved settings could not be read. They have been kept aside, and a new game can be started.",
+         [this] {
+             // The unlock that could be read outlives the next game's saves.
+             newGame("Poetown\n1985");
+             playMonth();
+             EXPECT_EQ(
+                 json::parse(eng::readWhole(data_ / "settings.json").value_or("{}")).value("chicago", 0), 1);
+         },
+         false},
         {"a high score that no play makes",
          [&](const fs::path& f) { write(f / "settings.json", R"({"crowns": 23, "highScore": 1e308})"); },
          {},

@@ -6,7 +6,11 @@
 
 #include <filesystem>
 
+#include "game/frame/save_files.h"
+#include "game/frame/save_format.h"
 #include "tools/attack/campaign.h"
+#include "tools/attack/files.h"
+#include "tools/attack/keepsakes.h"
 
 namespace dm {
 namespace {
@@ -48,6 +52,61 @@ TEST(SaveUnderAttack, ASmallRunFindsNoFault) {
     EXPECT_GT(f.disk.told, 0);
     EXPECT_GT(f.disk.old, 0);
     EXPECT_GT(f.starts, 0);
+    EXPECT_EQ(f.startsRefused + f.startsOpened + f.startsNew + f.startsOther, f.starts);
+    EXPECT_EQ(f.startsOther, 0);
+}
+
+using nlohmann::json;
+
+// The settings of a save of the attack, as the game writes them.
+const json carried{
+    {"chicago", 1}, {"city", "Chicago"}, {"crowns", 40}, {"data", true}, {"highScore", 987654}};
+
+std::string replaced(std::string t, const std::string& from, const std::string& to) {
+    return t.replace(t.find(from), from.size(), to);
+}
+
+std::string deeplyNested(const std::string& settings) {
+    const std::size_t depth = std::size_t{1} << 20;
+    return replaced(settings, "{", "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + ",");
+}
+
+TEST(SaveUnderAttack, AStartMustFindEveryKeepsakeThatStandsWholeWhereverTheDamageLies) {
+    const std::string text = carried.dump(1);
+    using Keys = std::vector<std::string>;
+    const struct {
+        const char* file;
+        std::string mutated;
+        Keys expected;
+    } cases[] = {
+        {save::SaveFiles::settingsName, deeplyNested(text), Keys{"crowns", "chicago", "highScore"}},
+        {save::SaveFiles::settingsName, replaced(text, "\"Chicago\",", "\"Chicago,"),
+         Keys{"crowns", "chicago", "highScore"}},
+        {save::SaveFiles::settingsName, replaced(text, "\"chicago\"", "chicago\""),
+         Keys{"crowns", "highScore"}},
+        // Cut inside the count, or with its comma lost: not whole.
+        {save::SaveFiles::settingsName, text.substr(0, text.find("40") + 1), Keys{"chicago"}},
+        {save::SaveFiles::settingsName, text.substr(0, text.find("40") + 3), Keys{"crowns", "chicago"}},
+        {save::SaveFiles::settingsName, replaced(text, "40,", "40"), Keys{"chicago", "highScore"}},
+        {save::SaveFiles::storeName, "{", Keys{"crowns", "chicago", "highScore"}},
+        {save::SaveFiles::pendingName, json{{"settings", json::object()}, {"store", json::object()}}.dump(),
+         Keys{}},
+        {save::SaveFiles::pendingName, "{\"settings\":", Keys{"crowns", "chicago", "highScore"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(attack::expectedKeepsakes(carried, c.file, c.mutated), c.expected)
+            << c.file << ": " << c.mutated;
+}
+
+TEST(SaveUnderAttack, TheMenuOfAFolderNestedFarDeeperThanAnySaveIsReadWithoutCopyingTheTable) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("dravik-deep-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    attack::writeSave(folder, {deeplyNested(carried.dump(1)), "{}"});
+    const json menu = attack::menuSettings(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(save::highScoreOf(menu), 987654);
+    EXPECT_EQ(save::crownsOf(menu), 40);
 }
 
 }  // namespace

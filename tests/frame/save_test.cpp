@@ -336,6 +336,9 @@ TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
         // Cut inside the next key: the comma already ended the count.
         {R"({"chicago": 1, "crowns": 23, "da)", json{{"chicago", 1}, {"crowns", 23}}},
         {R"({"crowns": 23,)", json{{"crowns", 23}}},
+        // A count run into the next key, or into junk, lost what stood between.
+        {R"({"chicago": 1, "crowns": 3 "data": true, "sound": true)", json{{"chicago", 1}, {"sound", true}}},
+        {R"({"crowns": 37x, "sound": truer, "chicago": 1})", json{{"chicago", 1}}},
         // Damage before the keepsakes costs only the key it is in.
         {"{\"city\": \"Chi\xff\xfe"
          R"(cago", "crowns": 23, "chicago": 1, "highScore": 4200, "sound": true})",
@@ -352,6 +355,44 @@ TEST(SavedGame, OnlyKeepsakesThatAreWholeAreReadFromDamagedSettings) {
         {"[1, 2]", json::object()},
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(save::readableKeepsakes(text), kept) << text;
+}
+
+TEST(SavedGame, KeepsakesOnLinesOfTheirOwnAreReadPastDamageThatBreaksTheTable) {
+    // The settings as the game writes them: one key a line, so no text or table runs past a line.
+    const json saved{{"allsound", true}, {"chicago", 1}, {"city", "Chicago"},  {"colorBlind", 0},
+                     {"crowns", 37},     {"data", true}, {"highScore", 98765}, {"sound", false},
+                     {"style5", 1},      {"turn", 4}};
+    const auto replaced = [](std::string t, const std::string& from, const std::string& to) {
+        return t.replace(t.find(from), from.size(), to);
+    };
+    const std::string text = saved.dump(1);
+    const std::string open = replaced(text, "\"Chicago\",", "\"Chicago,");  // the city's text left open
+    const json all{{"allsound", true},   {"chicago", 1},   {"crowns", 37},
+                   {"highScore", 98765}, {"sound", false}, {"style5", 1}};
+    json lostFirst = all, lostCrowns = all;
+    lostFirst.erase("allsound");
+    lostCrowns.erase("crowns");
+    const std::pair<std::string, json> cases[] = {
+        // A text left open, a stray bracket, a lost quote: each costs only the key on its line.
+        {open, all},
+        {replaced(text, "\"colorBlind\": 0,", "\"colorBlind\": [0,"), all},
+        {replaced(text, "\"colorBlind\": 0,", "\"colorBlind\": {0,"), all},
+        {replaced(text, "\"colorBlind\": 0,", "\"colorBlind\": 0},"), all},
+        {replaced(text, "\"allsound\"", "allsound\""), lostFirst},
+        {replaced(text, "\"allsound\": true", "\"allsound\": [true"), lostFirst},
+        // A key inside a text left open on the same line is no key.
+        {replaced(text, "\"Chicago\",\n \"colorBlind\": 0,\n \"crowns", "\"Chicago, \"crowns"), lostCrowns},
+        // Past such damage a count is still read only when it is whole: not cut short, not run into
+        // the next line, not followed by junk.
+        {open.substr(0, open.find("37") + 1), json{{"allsound", true}, {"chicago", 1}}},
+        {open.substr(0, open.find("37") + 3), json{{"allsound", true}, {"chicago", 1}, {"crowns", 37}}},
+        {replaced(open, "37,", "3"), lostCrowns},
+        {replaced(open, "37,", "3 7,"), lostCrowns},
+        {replaced(replaced(text, "\"Chicago\"", "[\"Chicago\""), "37,", "37x,"), lostCrowns},
+        // Nor is a key of a table nested inside, as the game would write one.
+        {replaced(text, "\"data\": true,", "\"data\": [true,\n \"extra\": {\n  \"crowns\": 9\n },"), all},
+    };
+    for (const auto& [damaged, kept] : cases) EXPECT_EQ(save::readableKeepsakes(damaged), kept) << damaged;
 }
 
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 
 #include <fmt/format.h>
@@ -12,8 +13,10 @@
 #include "game/frame/save_files.h"
 #include "game/frame/save_format.h"
 #include "game/model/format.h"
+#include "tools/attack/keepsakes.h"
 #include "tools/attack/mutate.h"
 #include "tools/attack/scene_start.h"
+#include "tools/attack/watchdog.h"
 #include "tools/soak/plan.h"
 #include "tools/soak/playthrough.h"
 #include "tools/soak/sensible.h"
@@ -32,48 +35,18 @@ double since(std::chrono::steady_clock::time_point start) {
 /// save of the run.
 const json earlier{{"crowns", 40}, {"chicago", 1}, {"style5", 1}, {"highScore", 987654}};
 
-/// The keepsakes a start must still find after a mutated file: all of the original's after damage
-/// to the store, and, after damage to the settings, each that stands whole before the first byte
-/// that differs (every one of them when the file was only cut short).
-std::string lostKeepsakes(const json& base, const std::string& baseText, const std::string& file,
-                          const std::string& mutated, const json& now) {
-    std::vector<std::string> expected;
-    if (file == save::SaveFiles::storeName) {
-        for (const char* key : carriedKeepsakes) expected.push_back(key);
-    } else if (file == save::SaveFiles::settingsName) {
-        if (!json::parse(mutated, nullptr, false).is_discarded()) return "";  // read as it now is
-        std::size_t same = 0;
-        while (same < mutated.size() && same < baseText.size() && mutated[same] == baseText[same]) ++same;
-        for (const char* key : carriedKeepsakes) {
-            const std::string pair = fmt::format("\"{}\": {}", key, base[key].dump());
-            const std::size_t at = baseText.find(pair);
-            if (at != std::string::npos && at + pair.size() < same) expected.push_back(key);
-        }
-    } else {
-        // A pending save that is whole brings its own settings; one that is not leaves the old ones.
-        const json pending = json::parse(mutated, nullptr, false);
-        if (pending.is_object() && pending.contains("settings")) return "";
-        for (const char* key : carriedKeepsakes) expected.push_back(key);
+/// Removes a scratch folder however its scope is left.
+struct Scratch {
+    fs::path folder;  // none when there is nothing to remove
+    ~Scratch() {
+        std::error_code ec;
+        if (!folder.empty()) fs::remove_all(folder, ec);
     }
-    for (const std::string& key : expected)
-        if (!now.contains(key) || now[key] != base[key]) return "lost its " + key;
-    return "";
-}
-
-/// The settings that a start on the folder will read, found without changing the folder: those of
-/// a whole pending save, else the file's, else what can be read of it.
-json settingsAsFound(const fs::path& folder) {
-    const json pending = json::parse(readFile(folder / save::SaveFiles::pendingName), nullptr, false);
-    if (pending.is_object() && pending.contains("settings") && pending["settings"].is_object() &&
-        pending.contains("store") && pending["store"].is_object())
-        return pending["settings"];
-    const std::string text = readFile(folder / save::SaveFiles::settingsName);
-    const json settings = json::parse(text, nullptr, false);
-    return settings.is_object() ? settings : save::readableKeepsakes(text);
-}
+};
 
 bool keptAside(const fs::path& folder) {
-    for (const auto& e : fs::directory_iterator(folder))
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
         if (e.path().filename().string().find(".damaged-") != std::string::npos) return true;
     return false;
 }
@@ -148,12 +121,22 @@ void Campaign::attackSave(soak::Playthrough& p, frame::MapScene& scene, const Sa
     plan.sample = [&](int kill, const std::string& found) {
         if (kill % every == 0) keepSample(p.data(), found);
     };
-    if (plan.kills > 0) killSave(plan, cursor_, f_.kills);
+    // A fault of the attack's own costs this save's trials, not the run; the game goes on from its
+    // own save either way.
+    const auto trying = [&](const char* what, const std::function<void()>& trials) {
+        try {
+            trials();
+        } catch (const std::exception& e) {
+            f_.failures.push_back(fmt::format("{} of the save of month {}: a fault of the attack itself: {}",
+                                              what, scene.game().turn, e.what()));
+        }
+    };
+    if (plan.kills > 0) trying("the kills", [&] { killSave(plan, cursor_, f_.kills); });
     if (f_.disk.trials < 40) {
         const DiskPlan disk{
             p.data(), old, plan.save,
             [&p] { return p.driver().requests().dump().find("Not Saved") != std::string::npos; }, seed};
-        fillDisk(disk, f_.disk);
+        trying("the full disk", [&] { fillDisk(disk, f_.disk); });
     }
     writeSave(p.data(), now);
 }
@@ -162,95 +145,131 @@ void Campaign::keepSample(const fs::path& folder, const std::string& expect) {
     const fs::path to = o_.out / "samples" / std::to_string(samples_.size());
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(folder)) fs::copy(e.path(), to / e.path().filename());
-    const auto best = save::highScoreOf(settingsAsFound(to));
+    // Read from the folder itself, which is written over after each trial, so that the copy stays
+    // as the start will find it.
+    const auto best = save::highScoreOf(menuSettings(folder));
     samples_.push_back({to, expect, best ? "High Score:\n" + insertCommas(*best) : ""});
+}
+
+Mutation Campaign::mutation(int i, const SaveBytes& base, std::mt19937_64& rng, std::string& file) const {
+    const int cuts = o_.mutations / 10;
+    const int target = static_cast<int>(rng() % 10);
+    if (i < cuts) {
+        // Cut at every length: the settings whole, the store at lengths spread over it.
+        const bool settings = i % 2 == 0;
+        const std::string& text = settings ? base.settings : base.store;
+        file = settings ? save::SaveFiles::settingsName : save::SaveFiles::storeName;
+        const std::size_t n = static_cast<std::size_t>(i / 2);
+        return cut(text, settings ? n % (text.size() + 1)
+                                  : n * text.size() / static_cast<std::size_t>(std::max(1, cuts / 2)));
+    }
+    if (target < 6) {
+        file = save::SaveFiles::storeName;
+        return mutate(base.store, rng);
+    }
+    if (target < 9) {
+        file = save::SaveFiles::settingsName;
+        return mutate(base.settings, rng);
+    }
+    file = save::SaveFiles::pendingName;
+    const json pending{{"settings", json::parse(base.settings)}, {"store", json::parse(base.store)}};
+    return mutate(pending.dump(), rng);
+}
+
+fs::path Campaign::keepBroken(int i, const SaveBytes& base, const std::string& file,
+                              const std::string& text) const {
+    const fs::path keep = o_.out / fmt::format("broken-{}", i);
+    fs::create_directories(keep);
+    writeSave(keep, base);
+    writeFile(keep / file, text);
+    return keep;
 }
 
 void Campaign::mutateSaves() {
     if (saves_.empty()) return f_.failures.push_back("no saves to mutate");
     // In memory where the system offers it: the saves written back each sync their files.
     const fs::path shm = "/dev/shm";
-    const fs::path folder =
-        fs::is_directory(shm) ? shm / fmt::format("dravik-attack-{}", ::getpid()) : o_.out / "mutant";
+    const bool inMemory = fs::is_directory(shm);
+    const fs::path folder = inMemory ? shm / fmt::format("dravik-attack-{}", ::getpid()) : o_.out / "mutant";
+    Watchdog watch(inMemory ? folder : fs::path(), std::chrono::seconds(120));
+    const Scratch scratch{inMemory ? folder : fs::path()};
     fs::create_directories(folder);
     std::mt19937_64 rng(o_.seed * 7919);
-    const int cuts = o_.mutations / 10;
     const int every = std::max(1, o_.mutations / std::max(1, o_.starts * 2 / 3));
     for (int i = 0; i < o_.mutations; ++i) {
         const SaveBytes& base = saves_[static_cast<std::size_t>(i) % saves_.size()];
-        const int target = static_cast<int>(rng() % 10);
-        Mutation m;
-        std::string file;
-        if (i < cuts) {
-            // Cut at every length: the settings whole, the store at lengths spread over it.
-            const bool settings = i % 2 == 0;
-            const std::string& text = settings ? base.settings : base.store;
-            file = settings ? save::SaveFiles::settingsName : save::SaveFiles::storeName;
-            const std::size_t n = static_cast<std::size_t>(i / 2);
-            m = cut(text, settings ? n % (text.size() + 1)
-                                   : n * text.size() / static_cast<std::size_t>(std::max(1, cuts / 2)));
-        } else if (target < 6) {
-            file = save::SaveFiles::storeName;
-            m = mutate(base.store, rng);
-        } else if (target < 9) {
-            file = save::SaveFiles::settingsName;
-            m = mutate(base.settings, rng);
-        } else {
-            file = save::SaveFiles::pendingName;
-            const json pending{{"settings", json::parse(base.settings)}, {"store", json::parse(base.store)}};
-            m = mutate(pending.dump(), rng);
-        }
-        writeSave(folder, base);
-        writeFile(folder / file, m.text);
-        ::alarm(120);  // a hang ends the run, its files left in the folder
-        Resumed r = resume(folder, o_.seed + static_cast<std::uint64_t>(i));
-        ::alarm(0);
-        if (r.outcome != Outcome::Broken) {
-            const json baseSettings = json::parse(base.settings);
-            const std::string lost =
-                lostKeepsakes(baseSettings, base.settings, file, m.text, settingsNow(folder));
-            if (lost.empty())
-                ++f_.keepsakesKept;
-            else
-                r = {Outcome::Broken, "the start " + lost};
-        }
-        ++f_.mutants[m.kind][r.outcome];
-        if (r.outcome == Outcome::Broken) {
-            const fs::path keep = o_.out / fmt::format("broken-{}", i);
-            fs::create_directories(keep);
-            writeSave(keep, base);
-            writeFile(keep / file, m.text);
-            f_.failures.push_back(fmt::format("mutation {} ({} of {}): {} (kept in {})", i, m.kind, file,
-                                              r.why, keep.string()));
-        } else if (i % every == 0) {
+        std::string file, what = fmt::format("mutation {}", i);
+        Mutation m{"not made", ""};
+        bool counted = false;
+        try {
+            m = mutation(i, base, rng, file);
+            what = fmt::format("mutation {} ({} of {})", i, m.kind, file);
             writeSave(folder, base);
             writeFile(folder / file, m.text);
-            keepSample(folder, outcomeName(r.outcome));
+            watch.begin([&] {
+                return fmt::format("{}: the start hung (kept in {})", what,
+                                   keepBroken(i, base, file, m.text).string());
+            });
+            Resumed r = resume(folder, o_.seed + static_cast<std::uint64_t>(i));
+            watch.end();
+            if (r.outcome != Outcome::Broken) {
+                const std::string lost =
+                    lostKeepsakes(json::parse(base.settings), file, m.text, settingsNow(folder));
+                if (lost.empty())
+                    ++f_.keepsakesKept;
+                else
+                    r = {Outcome::Broken, "the start " + lost};
+            }
+            ++f_.mutants[m.kind][r.outcome];
+            counted = true;
+            if (r.outcome == Outcome::Broken) {
+                f_.failures.push_back(fmt::format("{}: {} (kept in {})", what, r.why,
+                                                  keepBroken(i, base, file, m.text).string()));
+            } else if (i % every == 0) {
+                writeSave(folder, base);
+                writeFile(folder / file, m.text);
+                keepSample(folder, outcomeName(r.outcome));
+            }
+        } catch (const std::exception& e) {
+            watch.end();
+            if (!counted) ++f_.mutants[m.kind][Outcome::Broken];
+            f_.failures.push_back(fmt::format("{}: a fault of the attack itself: {}", what, e.what()));
         }
     }
-    if (folder.parent_path() == shm) fs::remove_all(folder);
 }
 
 void Campaign::startSamples() {
     for (const Sample& s : samples_) {
-        const bool refused = s.expect == outcomeName(Outcome::Refused);
-        const SceneStart got = startScene(s.folder, o_.seed, !refused);
         ++f_.starts;
-        const bool alerted = !got.alerts.empty();
-        f_.startsRefused += alerted;
-        f_.startsOpened += got.inGame;
-        f_.monthsByTaps += got.monthPlayed;
-        std::string wrong;
-        if (refused && !alerted) wrong = "refused by the rules, but the game said nothing";
-        if (!refused && alerted) wrong = "the game alerted " + got.alerts.front();
-        if (s.expect != outcomeName(Outcome::NewGame) && !refused && !got.inGame)
-            wrong = "the saved game did not open";
-        if (!got.broken.empty()) wrong = got.broken;
-        if (refused && alerted && !keptAside(s.folder)) wrong = "refused but not kept aside";
-        if (!s.highScore.empty() && !got.menuShowed.count(s.highScore))
-            wrong = "the menu did not show the " + s.highScore;
-        if (!wrong.empty()) f_.failures.push_back(s.folder.string() + " (" + s.expect + "): " + wrong);
+        try {
+            startSample(s);
+        } catch (const std::exception& e) {
+            ++f_.startsOther;  // counted nowhere else: the start is what threw
+            f_.failures.push_back(s.folder.string() + " (" + s.expect +
+                                  "): a fault of the attack itself: " + e.what());
+        }
     }
+}
+
+void Campaign::startSample(const Sample& s) {
+    const bool refused = s.expect == outcomeName(Outcome::Refused);
+    const SceneStart got = startScene(s.folder, o_.seed, !refused);
+    const bool alerted = !got.alerts.empty();
+    f_.startsRefused += alerted;
+    f_.startsOpened += got.inGame;
+    f_.startsNew += !alerted && !got.resumed;
+    f_.startsOther += !alerted && got.resumed && !got.inGame;
+    f_.monthsByTaps += got.monthPlayed;
+    std::string wrong;
+    if (refused && !alerted) wrong = "refused by the rules, but the game said nothing";
+    if (!refused && alerted) wrong = "the game alerted " + got.alerts.front();
+    if (s.expect != outcomeName(Outcome::NewGame) && !refused && !got.inGame)
+        wrong = "the saved game did not open";
+    if (!got.broken.empty()) wrong = got.broken;
+    if (refused && alerted && !keptAside(s.folder)) wrong = "refused but not kept aside";
+    if (!s.highScore.empty() && !got.menuShowed.count(s.highScore))
+        wrong = "the menu did not show the " + s.highScore;
+    if (!wrong.empty()) f_.failures.push_back(s.folder.string() + " (" + s.expect + "): " + wrong);
 }
 
 std::string report(const Figures& f, const Options& o) {
@@ -287,9 +306,10 @@ std::string report(const Figures& f, const Options& o) {
         f.disk.trials, f.disk.mounts, f.disk.told, f.disk.old, f.disk.fresh);
     r += fmt::format(
         "## Starts through the screens\n\n{} starts ({:.1f} s): {} refused with the alert, {} opened the "
-        "saved "
-        "game, {} of them then played a month by taps\n\n",
-        f.starts, f.started, f.startsRefused, f.startsOpened, f.monthsByTaps);
+        "saved game ({} of them then played a month by taps), {} offered only a new game",
+        f.starts, f.started, f.startsRefused, f.startsOpened, f.monthsByTaps, f.startsNew);
+    if (f.startsOther > 0) r += fmt::format(", {} none of these (each a failure below)", f.startsOther);
+    r += "\n\n";
     r += fmt::format(
         "## Keepsakes\n\nEvery save carried crowns, the third city's unlock and a high score; after {} of "
         "the {} mutations the start found all of them that the damage had left whole\n\n",

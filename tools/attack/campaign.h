@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tools/attack/files.h"
 #include "tools/attack/full_disk.h"
 #include "tools/attack/kills.h"
+#include "tools/attack/mutate.h"
 #include "tools/attack/resume.h"
 
 namespace dm::soak {
@@ -40,7 +42,9 @@ struct Figures {
     std::map<std::string, std::map<Outcome, int>> mutants;  // by kind of mutation
     std::size_t saves = 0;                                  // real saves gathered from the games
     std::map<std::string, std::vector<int>> months;         // the months of those saves, by city
-    int starts = 0, startsRefused = 0, startsOpened = 0, monthsByTaps = 0;
+    // Every start is one of: refused with the alert, opened the saved game, offered only a new
+    // game, or none of these (a "Resume" that opened nothing, a fault of the attack: each a failure).
+    int starts = 0, startsRefused = 0, startsOpened = 0, startsNew = 0, startsOther = 0, monthsByTaps = 0;
     int keepsakesKept = 0;  // mutated saves after whose start the keepsakes were found as they should be
     double played = 0, mutated = 0, started = 0;  // seconds
     std::vector<std::string> failures;
@@ -67,8 +71,14 @@ class Campaign {
                     std::uint64_t seed);
     int perSaveKills() const;
     void keepSample(const std::filesystem::path& folder, const std::string& expect);
+    /// The `i`th mutation of a save, and the name of the file it replaces.
+    Mutation mutation(int i, const SaveBytes& base, std::mt19937_64& rng, std::string& file) const;
+    /// The save with one file mutated, kept in the output folder to look at again.
+    std::filesystem::path keepBroken(int i, const SaveBytes& base, const std::string& file,
+                                     const std::string& text) const;
     void mutateSaves();
     void startSamples();
+    void startSample(const Sample& s);
 
     Options o_;
     Figures f_;

@@ -96,7 +96,7 @@ Resumed resume(const std::filesystem::path& folder, std::uint64_t seed, Reach re
     if (table.contains("city") && table["city"].is_string())
         city = cityFromKey(table["city"].get<std::string>()).value_or(City::Baltimore);
     Game game(city, seed);
-    if (table.contains("crowns")) save::readKeepsakes(table, game);
+    save::readKeepsakes(table, game);
     const bool saved = table.contains("data") && table["data"].is_boolean() && table["data"].get<bool>();
     if (!saved) return {Outcome::NewGame, ""};
     assignHomeCorners(game);

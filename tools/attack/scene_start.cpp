@@ -28,7 +28,8 @@ SceneStart startScene(const std::filesystem::path& folder, std::uint64_t seed, b
     noteAlerts(d, out);
     for (const eng::Item& i : d.look())
         if (i.kind == "text") out.menuShowed.insert(i.name);
-    if (d.tap("Resume")) d.wait(500);
+    out.resumed = d.tap("Resume");
+    if (out.resumed) d.wait(500);
     noteAlerts(d, out);
     frame::MapScene* scene = gameScene(d);
     if (!scene || !out.alerts.empty()) return out;

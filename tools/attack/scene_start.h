@@ -11,6 +11,7 @@ namespace dm::attack {
 
 struct SceneStart {
     std::vector<std::string> alerts;  // the titles of the alerts shown
+    bool resumed = false;             // the menu offered "Resume", and it was tapped
     bool inGame = false;              // the game scene is open in its placing phase
     int turn = 0;
     bool monthPlayed = false;          // a month was played to its close by taps

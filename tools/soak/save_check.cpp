@@ -50,7 +50,7 @@ std::string SaveCheck::check() {
     if (!city) return "settings.json names no city";
     // As the game scene opens a save: the keepsakes, then the game itself.
     Game game(*city, 1);
-    if (settings.contains("crowns")) save::readKeepsakes(settings, game);
+    save::readKeepsakes(settings, game);
     if (const auto error = save::restore(settings, store, game))
         return "the save does not load: " + error->what;
     ++checked_;
